@@ -1,0 +1,45 @@
+// The command words of the two prompts, as tables.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "help/help.hpp"
+
+namespace tambrell {
+
+// Help words: the digit forms are compared exactly, the HELP forms after
+// converting the reply to capitals.
+struct HelpWord {
+  std::string_view text;
+  bool caseBlind;
+  HelpSubject subject;
+};
+inline constexpr std::array<HelpWord, 16> kHelpWords{{
+    {"?1", false, HelpSubject::Description},     {"? 1", false, HelpSubject::Description},
+    {"?", false, HelpSubject::ValidUnits},       {"?2", false, HelpSubject::ValidUnits},
+    {"? 2", false, HelpSubject::ValidUnits},     {"HELP", true, HelpSubject::ValidUnits},
+    {"HELP2", true, HelpSubject::ValidUnits},    {"HELP 2", true, HelpSubject::ValidUnits},
+    {"?3", false, HelpSubject::MetricPrefixes},  {"? 3", false, HelpSubject::MetricPrefixes},
+    {"?4", false, HelpSubject::Illustrations},   {"? 4", false, HelpSubject::Illustrations},
+    {"?5", false, HelpSubject::SiDefinitions},   {"? 5", false, HelpSubject::SiDefinitions},
+    {"?6", false, HelpSubject::Disclaimer},      {"? 6", false, HelpSubject::Disclaimer},
+}};
+
+inline constexpr std::array<std::string_view, 6> kAnswerWords{"X", "R", "A", "ANS", "ANSWER", "RESULT"};
+inline constexpr std::array<std::string_view, 3> kClearWords{"CL", "CS", "CLS"};
+inline constexpr std::array<std::string_view, 2> kExchangeRateWords{"?E", "? E"};
+
+// The help subject a reply asks for, if any. `upper` is the reply in capitals.
+std::optional<HelpSubject> HelpWordSubject(std::string_view reply, std::string_view upper);
+
+template <std::size_t N>
+constexpr bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& words) {
+  for (auto word : words) {
+    if (text == word) return true;
+  }
+  return false;
+}
+
+}  // namespace tambrell

@@ -1,0 +1,309 @@
+#include "app/session.hpp"
+
+#include "app/command_words.hpp"
+#include "app/dialogue_texts.hpp"
+#include "console/ascii.hpp"
+#include "console/control_flow.hpp"
+#include "console/rows.hpp"
+#include "help/help.hpp"
+
+namespace tambrell {
+namespace {
+
+constexpr int kQuantityHistory = 0;
+constexpr int kTargetHistory = 1;
+
+bool IsExitCharacter(char c) {
+  return c == '\\' || c == '/' || static_cast<unsigned char>(c) == kEscapeCharacter;
+}
+
+// Every "_" from the second character on is a visual aid and goes.
+std::string WithoutUnderscores(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == 0 || text[i] != '_') result.push_back(text[i]);
+  }
+  return result;
+}
+
+}  // namespace
+
+// Keeps the characters of `keep` up to the first blank, then the blank and
+// the whole rest unchanged.
+std::string FilterNumberPart(std::string_view text, std::string_view keep) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') {
+      result.append(text.substr(i));
+      break;
+    }
+    if (keep.find(text[i]) != std::string_view::npos) result.push_back(text[i]);
+  }
+  return result;
+}
+
+void Session::RunCycles() {
+  while (true) {
+    try {
+      StartCycle();
+      QuantityRequest();
+    } catch (const EndRequestSignal&) {
+      // The message is on the screen; a new cycle follows.
+    } catch (const FaultSignal&) {
+      ShowFaultNotice();
+    }
+  }
+}
+
+void Session::ShowFaultNotice() {
+  console_.PrintLine(texts::kFaultNoticeFirst);
+  console_.PrintLine(texts::kFaultNoticeSecond);
+  console_.WaitKey();
+}
+
+void Session::StartCycle() {
+  state_.DimensionBalance = {};
+  PrintRuleRow(console_);
+  const int r = console_.CursorRow();
+  console_.HideKeyLabels();
+  console_.MoveCursor(kStatusRow);
+  console_.SetColour(kStatusColour);
+  console_.Print(state_.FirstHintPending ? texts::kFirstUseHint.view() : texts::kQuantityHint.view());
+  console_.SetColour(kNormalColour);
+  // The column stands past the end, so the prompt row starts on row r.
+  console_.MoveCursor(r - 1, std::nullopt, CursorShape::Block);
+}
+
+void Session::PrintQuantityPromptRow() { console_.PrintLine(texts::kQuantityPromptRow); }
+
+void Session::ClearLineWorkState() {
+  state_.runningValue = 0;
+  state_.spelling.CurrencyFlag = false;
+  state_.NumberPartText.clear();
+  state_.sourceNumeratorText.clear();
+  state_.sourceText.clear();
+  state_.targetNumeratorText.clear();
+}
+
+void Session::QuantityRequest() {
+  bool printPrompt = true;
+  while (true) {
+    if (printPrompt) PrintQuantityPromptRow();
+    ClearLineWorkState();
+    console_.SetHistoryChannel(kQuantityHistory);
+    const auto next = HandleQuantityLine(console_.ReadLine());
+    if (!next) {
+      printPrompt = false;  // read again below the note
+    } else if (*next == Next::PromptEntry) {
+      printPrompt = true;
+    } else {
+      return;
+    }
+  }
+}
+
+std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
+  auto& s = state_;
+  if (reply == "=") {
+    if (StartsWith(s.ReuseText, "0")) s.ReuseText.replace(0, 2, "0.");
+    reply = s.ReuseText;
+    EraseAndRewrite(reply);
+  } else if (reply.empty()) {
+    reply = s.ReuseText == s.LastQuantityText ? s.ReuseText : s.RawAnswerText;
+    EraseAndRewrite(reply);
+  }
+
+  if (reply == "'") {
+    s.ReuseText = s.LastQuantityText;
+    ShowReuseNote(s.LastQuantityText, texts::kPreviousQuantityNote, Ending::LineEnd);
+    return std::nullopt;
+  }
+  const std::string upper = AsciiUpper(reply);
+  if (IsOneOf(upper, kAnswerWords)) {
+    s.ReuseText = s.AbsAnswerText;
+    ShowReuseNote(s.RawAnswerText, texts::kRawAnswerNote, Ending::Stay);
+    return std::nullopt;
+  }
+  if (IsOneOf(upper, kClearWords)) {
+    console_.ClearTextArea();
+    return Next::NewCycle;
+  }
+  if (IsOneOf(upper, kExchangeRateWords)) {
+    ShowExchangeRate();
+    return Next::PromptEntry;
+  }
+  if (const auto subject = HelpWordSubject(reply, upper)) {
+    if (*subject == HelpSubject::Disclaimer) {
+      ShowDisclaimerPage(console_, s.DisclaimerMode);
+    } else {
+      RunHelpChain(console_, units_, *subject);
+    }
+    return Next::NewCycle;
+  }
+  if (!reply.empty() && IsExitCharacter(reply[0])) RequestExit();
+
+  s.TypedQuantityText = WithoutUnderscores(reply);
+  reply = FilterNumberPart(s.TypedQuantityText, texts::kNumberCharSet);
+  const std::size_t blank = reply.find(' ');
+  if (blank == std::string::npos || blank + 1 >= reply.size()) {
+    ShowInputErrorHelp(console_, s.TypedQuantityText);
+    return Next::NewCycle;
+  }
+  s.LastQuantityText = reply;
+  s.NumberPartText = reply.substr(0, blank + 1);
+  s.UnitsPartText = reply.substr(blank + 1);
+  if (EndsWith(AsciiUpper(reply), "CCS")) reply.replace(reply.size() - 3, 3, "CentiMetres^3");
+  if (EndsWith(AsciiUpper(reply), "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
+
+  if (const auto scale = RecogniseTemperature(reply)) {
+    ConvertTemperature(console_, reply, *scale);
+    return Next::NewCycle;
+  }
+  EngineContext engine = Engine();
+  if (reply.front() == '?') {
+    s.SpecSign = +1;
+    ShowDimensionality(engine, std::string_view(reply).substr(1));
+    return Next::NewCycle;
+  }
+  if (reply.front() == '-') {
+    console_.PrintLine(texts::kNegativeSign);
+    s.LastQuantityText = s.SavedQuantityText;
+    return Next::PromptEntry;
+  }
+  s.runningValue = EvaluateNumber(console_, reply);
+  if (s.runningValue == 0) {
+    ShowNumericInputMessage(console_);
+    return Next::NewCycle;
+  }
+  const std::size_t unitsStart = reply.find(' ');
+  s.SpecSign = +1;
+  ParseUnitSpec(engine, unitsStart == std::string::npos ? std::string_view{}
+                                                        : std::string_view(reply).substr(unitsStart + 1));
+  TargetQuestion();
+  return Next::NewCycle;
+}
+
+void Session::ShowTargetPrompt() {
+  const int r = console_.CursorRow();
+  console_.HideKeyLabels();
+  console_.MoveCursor(kStatusRow, 1);
+  console_.SetColour(kStatusColour);
+  console_.Print(state_.FirstHintPending ? texts::kFirstUseHint.view() : texts::kTargetHint.view());
+  state_.FirstHintPending = false;
+  console_.SetColour(kNormalColour);
+  // From past the end of row 25 the blank row lands on row r - 1, the row of
+  // the typed quantity, which is then shown as cleaned and rewritten.
+  console_.MoveCursor(r - 2, std::nullopt, CursorShape::Block);
+  PrintBlankRow(console_);
+  console_.MoveCursor(r - 1);
+  console_.PrintLine(state_.LastQuantityText);
+  state_.spelling.FixedFormFlag = false;
+}
+
+void Session::TargetQuestion() {
+  TargetNext step = TargetNext::TargetPrompt;
+  while (step != TargetNext::Done) {
+    if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
+    if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
+    console_.SetHistoryChannel(kTargetHistory);
+    std::string reply = console_.ReadItem({});
+    state_.SpecSign = -1;
+    step = HandleTargetReply(std::move(reply));
+  }
+}
+
+Session::TargetNext Session::HandleTargetReply(std::string reply) {
+  auto& s = state_;
+  const std::string upper = AsciiUpper(reply);
+  if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
+    console_.PrintLine(texts::kNumericPrefix);
+    return TargetNext::PromptEntry;
+  }
+  if (IsOneOf(upper, kExchangeRateWords)) {
+    ShowExchangeRate();
+    console_.PrintLine();
+    console_.PrintLine(s.TypedQuantityText);
+    return TargetNext::TargetPrompt;
+  }
+  if (IsOneOf(upper, kClearWords)) {
+    console_.ClearTextArea();
+    console_.Print(Cp("┌"));
+    console_.Print("CONVERT WHAT? ");
+    console_.PrintLine(Cp("┐"));
+    console_.PrintLine(s.LastQuantityText);
+    return TargetNext::PromptEntry;
+  }
+  if (const auto subject = HelpWordSubject(reply, upper)) {
+    if (*subject == HelpSubject::Disclaimer) {
+      ShowDisclaimerPage(console_, s.DisclaimerMode);
+    } else {
+      RunHelpChain(console_, units_, *subject);
+    }
+    if (*subject != HelpSubject::SiDefinitions) console_.PrintLine();
+    console_.PrintLine(s.TypedQuantityText);
+    return TargetNext::TargetPrompt;
+  }
+  if (!reply.empty() && (reply[0] == '-' || reply[0] == '+')) {
+    console_.PrintLine(texts::kSignPrefix);
+    return TargetNext::PromptEntry;
+  }
+  if (reply == "=" || reply.empty()) {
+    reply = s.LastTargetText;
+    EraseAndRewrite(reply);
+  }
+  if (reply == "'") {
+    ShowReuseNote(s.LastTargetText, texts::kPreviousTargetNote, Ending::LineEnd);
+    return TargetNext::ReRead;
+  }
+  s.LastTargetText = reply;
+  reply = WithoutUnderscores(reply);
+  EngineContext engine = Engine();
+  if (!reply.empty() && reply[0] == '?') {
+    // The balance still holds the quantity's exponents: what is shown is the
+    // sum of both sets.
+    s.SpecSign = +1;
+    ShowDimensionality(engine, std::string_view(reply).substr(1));
+    return TargetNext::Done;
+  }
+  const std::string cleanedUpper = AsciiUpper(reply);
+  if (cleanedUpper == "CCS") reply = "CubicCentiMetres";
+  if (cleanedUpper == "CC") reply = "CubicCentiMetre";
+  if ((!reply.empty() && IsExitCharacter(reply[0])) || reply == "END" || reply == "EXIT") RequestExit();
+
+  ParseUnitSpec(engine, reply);
+  bool compatible = true;
+  for (int i = 0; i < kDimensionCount; ++i) {
+    if (s.DimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
+    compatible = false;
+    console_.Print(units_.dimensionNames[static_cast<std::size_t>(i)]);
+    console_.PrintLine(texts::kDimensionIncompatibility);
+  }
+  if (compatible) ShowResult(engine);
+  return TargetNext::Done;
+}
+
+// Blanks the three rows above the cursor and shows `text` on the highest.
+void Session::EraseAndRewrite(std::string_view text) {
+  const int r = console_.CursorRow();
+  for (int k = 1; k <= 3; ++k) {
+    console_.MoveCursor(r - k, 1);
+    PrintBlankRow(console_);
+  }
+  console_.MoveCursor(r - 3, 1);
+  console_.PrintLine(text);
+}
+
+// Shows a remembered text over the reply row, with its note below it.
+void Session::ShowReuseNote(std::string_view remembered, std::string_view note,
+                            Ending rememberedEnding) {
+  console_.MoveCursor(console_.CursorRow() - 1);
+  console_.Print(texts::kReuseIndent);
+  console_.PrintText(remembered, rememberedEnding);
+  console_.SetColour(kEmphasisForeground);
+  console_.PrintLine(note);
+  console_.SetColour(kNormalForeground);
+}
+
+}  // namespace tambrell

@@ -1,0 +1,62 @@
+// One run of the program: the tables, the exchange rate and the memory of
+// the dialogue, with the request cycle that works on them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/console.hpp"
+#include "engine/cycle_state.hpp"
+#include "engine/engine.hpp"
+#include "units/unit_database.hpp"
+
+namespace tambrell {
+
+class Session {
+ public:
+  explicit Session(Console& console) : console_(console) {}
+
+  // The start-up sequence: instructions, exchange rate, loading the tables.
+  // Returns false when the user left at the exchange-rate question.
+  bool StartUp();
+  // Runs request after request until the user leaves.
+  void RunCycles();
+  // The closing screen.
+  void ExitProgram();
+
+  const CycleState& state() const { return state_; }
+  double exchangeRate() const { return exchangeRate_; }
+
+ private:
+  // Where the dialogue goes after a quantity line or a target reply.
+  enum class Next { NewCycle, PromptEntry };
+  enum class TargetNext { Done, TargetPrompt, PromptEntry, ReRead };
+
+  void StartCycle();
+  void PrintQuantityPromptRow();
+  void ClearLineWorkState();
+  void ShowFaultNotice();
+
+  // One request from the "CONVERT WHAT?" reading on.
+  void QuantityRequest();
+  // Handles one typed quantity line; returns what comes next, or nullopt to
+  // read again at the same place.
+  std::optional<Next> HandleQuantityLine(std::string reply);
+  void TargetQuestion();
+  TargetNext HandleTargetReply(std::string reply);
+  void ShowTargetPrompt();
+  void EraseAndRewrite(std::string_view text);
+  void ShowReuseNote(std::string_view remembered, std::string_view note, Ending rememberedEnding);
+
+  std::optional<double> AskExchangeRate();
+  void ShowExchangeRate();
+
+  EngineContext Engine() { return EngineContext{console_, units_, state_}; }
+
+  Console& console_;
+  UnitDatabase units_;
+  CycleState state_;
+  double exchangeRate_ = kDefaultExchangeRate;
+};
+
+}  // namespace tambrell

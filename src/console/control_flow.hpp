@@ -1,0 +1,34 @@
+// The three non-local exits of a request. Each is raised through one
+// [[noreturn]] function and caught only by the main loop (app/).
+#pragma once
+
+#include <exception>
+
+namespace tambrell {
+
+// A message has been printed and the request is over: start a new cycle.
+struct EndRequestSignal {};
+[[noreturn]] inline void EndRequest() { throw EndRequestSignal{}; }
+
+// What a built-in operation failed at. Every kind ends in the same notice.
+enum class FaultKind {
+  Overflow,        // a result beyond the double range
+  DivisionByZero,  // a division, or an integer division, by zero
+  Domain,          // a power that is not defined, and similar
+  IntegerRange,    // a value out of range for a rounding to an integer
+  ScreenBounds,    // a cursor move off the screen
+};
+struct FaultSignal {
+  FaultKind kind;
+};
+[[noreturn]] inline void RaiseFault(FaultKind kind) { throw FaultSignal{kind}; }
+
+// The user asked to leave: show the closing screen and end the program.
+struct ExitSignal {};
+[[noreturn]] inline void RequestExit() { throw ExitSignal{}; }
+
+// The keyboard has gone away (standard input closed, the terminal hung up, or
+// a test script ran out of keys). The program ends at once.
+struct EndOfInputSignal {};
+
+}  // namespace tambrell

@@ -1,0 +1,51 @@
+// Keys and where they come from.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tambrell {
+
+// One key: a code-page-437 character, or (character 0) a key without a
+// character, identified by its scan code.
+struct Key {
+  std::uint8_t character = 0;
+  std::uint8_t scanCode = 0;
+
+  static constexpr Key Char(std::uint8_t c) { return Key{c, 0}; }
+  static constexpr Key Special(std::uint8_t scan) { return Key{0, scan}; }
+  constexpr bool IsSpecial() const { return character == 0; }
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+};
+
+inline constexpr std::uint8_t kEnterCharacter = 13;
+inline constexpr std::uint8_t kEscapeCharacter = 27;
+inline constexpr std::uint8_t kBackspaceCharacter = 8;
+inline constexpr std::uint8_t kTabCharacter = 9;
+
+// Scan codes of the keys without a character that the program knows.
+namespace scan {
+inline constexpr std::uint8_t kF1 = 59;
+inline constexpr std::uint8_t kHome = 71;
+inline constexpr std::uint8_t kUp = 72;
+inline constexpr std::uint8_t kPageUp = 73;
+inline constexpr std::uint8_t kLeft = 75;
+inline constexpr std::uint8_t kRight = 77;
+inline constexpr std::uint8_t kEnd = 79;
+inline constexpr std::uint8_t kDown = 80;
+inline constexpr std::uint8_t kPageDown = 81;
+inline constexpr std::uint8_t kInsert = 82;
+inline constexpr std::uint8_t kDelete = 83;
+}  // namespace scan
+
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // The next key. With `wait`, blocks until one arrives (never spinning);
+  // without, returns nullopt when none is waiting. Throws EndOfInputSignal
+  // when the input has ended.
+  virtual std::optional<Key> Next(bool wait) = 0;
+};
+
+}  // namespace tambrell

@@ -1,0 +1,58 @@
+// Line editing on top of single keys, so that scripted keys and a real
+// terminal run the same code.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/keys.hpp"
+#include "console/screen.hpp"
+
+namespace tambrell {
+
+class LineEditor {
+ public:
+  // Reads one line at the screen's cursor, echoing it in the current colour.
+  // `nextKey` blocks for a key. Returns the line; the cursor is left at
+  // column 1 of the row below it.
+  template <typename NextKey>
+  std::string Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey) {
+    Begin(screen, historyChannel);
+    while (true) {
+      if (Apply(screen, nextKey(), maxLength)) break;
+    }
+    return Finish(screen);
+  }
+
+ private:
+  void Begin(Screen& screen, int historyChannel);
+  // Returns true when the key ends the line.
+  bool Apply(Screen& screen, Key key, std::size_t maxLength);
+  std::string Finish(Screen& screen);
+
+  void Insert(Screen& screen, std::uint8_t character, std::size_t maxLength);
+  void Erase(Screen& screen, std::size_t from, std::size_t count);
+  void MoveCaret(Screen& screen, std::size_t to);
+  void Replace(Screen& screen, std::string text);
+  void Recall(Screen& screen, int step);
+  // Redraws the line from `from` to its end, blanks `staleCells` cells after
+  // it, and returns the cursor to the caret.
+  void Redraw(Screen& screen, std::size_t from, std::size_t staleCells);
+  void Locate(Screen& screen, std::size_t index);
+  void FollowScrolls(const Screen& screen);
+
+  std::string line_;
+  std::size_t caret_ = 0;
+  int startRow_ = 1;
+  int startColumn_ = 1;
+  std::uint64_t scrolls_ = 0;
+
+  int channel_ = 0;
+  std::map<int, std::vector<std::string>> history_;
+  std::size_t historyIndex_ = 0;  // == history size: the line being typed
+  std::string typedLine_;         // kept while browsing the history
+};
+
+}  // namespace tambrell

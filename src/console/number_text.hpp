@@ -1,0 +1,30 @@
+// The four number conversions: every number the program shows or reads
+// passes through them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tambrell {
+
+// Formats `value` with a digit mask such as "#.#####", "################,.####",
+// "+################,.####" or "###,.". A value too wide for the mask gets a
+// leading "%".
+std::string FormatMask(std::string_view mask, double value);
+
+// The single-precision scientific form "0.000 000 E+#0#  ", e.g.
+// "1.234 500 E+03  " (always followed by two blanks).
+std::string FormatScientific(double value);
+
+// The shortest text of a double (15 significant digits, exponent letter "D"),
+// with a leading blank for values >= 0 and "-" for negative ones.
+std::string NumberToText(double value);
+// The same for a single (7 significant digits, exponent letter "E").
+std::string NumberToText(float value);
+
+// Reads the number at the start of `text` (see the rules in the .cpp); a text
+// that does not begin with a number reads as 0. A number too large for a
+// double raises an Overflow fault.
+double TextToNumber(std::string_view text);
+
+}  // namespace tambrell

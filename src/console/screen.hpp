@@ -1,0 +1,98 @@
+// The 80 x 25 text screen as a plain value: cells, cursor and current colour.
+// It never touches a terminal, so every printing rule is testable directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/colour.hpp"
+
+namespace tambrell {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+inline constexpr int kStatusRow = 25;      // outside the scrolling area
+inline constexpr int kLastTextRow = 24;    // rows 1 to 24 scroll
+inline constexpr int kPastEndColumn = 81;  // after a character in column 80
+
+struct Cell {
+  std::uint8_t glyph = ' ';  // code page 437
+  std::uint8_t attribute = AttributeOf(kNormalColour);
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+using ScreenRow = std::array<Cell, kScreenColumns>;
+
+enum class Ending {
+  LineEnd,  // the cursor goes to column 1 of the next row
+  Stay,     // the cursor stays right after the text
+  Zone,     // the cursor goes to the next print zone
+};
+
+enum class CursorShape { Hidden, Block };
+
+class Screen {
+ public:
+  Screen();
+
+  void SetColour(int foreground, std::optional<int> background = std::nullopt);
+  void SetColour(Colour colour) { SetColour(colour.foreground, colour.background); }
+  Colour CurrentColour() const { return colour_; }
+
+  void HideKeyLabels() { keyLabelsHidden_ = true; }
+  bool KeyLabelsHidden() const { return keyLabelsHidden_; }
+
+  // All 25 rows (ClearScreen) or rows 1 to 24 (ClearTextArea) become blanks in
+  // the current colour; the cursor goes to row 1, column 1.
+  void ClearScreen();
+  void ClearTextArea();
+
+  // An omitted row or column is left unchanged (a column past the end
+  // included). A row or column off the screen raises a ScreenBounds fault,
+  // and so does row 25 before HideKeyLabels.
+  void MoveCursor(std::optional<int> row, std::optional<int> column = std::nullopt,
+                  std::optional<CursorShape> shape = std::nullopt);
+  // Puts the cursor anywhere on the screen, past the end of a row included;
+  // for the line editor, which returns to positions it has printed at.
+  void PlaceCursor(int row, int column) {
+    row_ = row;
+    column_ = column;
+  }
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return column_; }
+  CursorShape Shape() const { return shape_; }
+
+  void PrintText(std::string_view cp437, Ending ending);
+
+  const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const ScreenRow& Row(int row) const { return cells_[row - 1]; }
+  // The glyphs of a row as code page 437, trailing blanks kept.
+  std::string RowText(int row) const;
+
+  // Counts every scroll of rows 1 to 24; line editing uses it to follow a
+  // line whose start moved up.
+  std::uint64_t ScrollCount() const { return scrollCount_; }
+  // Called with each row as it scrolls off the top (for transcripts).
+  void SetScrollListener(std::function<void(const ScreenRow&)> listener) {
+    scrollListener_ = std::move(listener);
+  }
+
+ private:
+  void PutGlyph(std::uint8_t glyph);
+  void NewLine();
+  void ScrollTextArea();
+
+  std::array<ScreenRow, kScreenRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  Colour colour_ = kNormalColour;
+  CursorShape shape_ = CursorShape::Block;
+  bool keyLabelsHidden_ = false;
+  std::uint64_t scrollCount_ = 0;
+  std::function<void(const ScreenRow&)> scrollListener_;
+};
+
+}  // namespace tambrell

@@ -1,0 +1,238 @@
+// The number part of a quantity line: plain numbers, fractions and
+// expressions with ^ * / \ + - and three kinds of brackets.
+//
+// Evaluation works on the line itself. Every bracketed group is evaluated and
+// replaced in the line by the shortest text of its value; the bracket-free
+// rest is then evaluated strictly left to right, each operator applying to
+// the value accumulated so far (there is no precedence).
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "console/control_flow.hpp"
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "engine/engine.hpp"
+
+namespace tambrell {
+namespace {
+
+constexpr auto kPairingError =
+    Cp("ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
+
+constexpr std::string_view kBrackets = "([{)]}";
+
+// ---------------------------------------------------------------------------
+// Checked arithmetic. IEEE doubles never trap, so every operation that can
+// leave the finite range is tested here and raised as a fault.
+
+double Finite(double result) {
+  if (std::isnan(result)) RaiseFault(FaultKind::Domain);
+  if (std::isinf(result)) RaiseFault(FaultKind::Overflow);
+  return result;
+}
+
+double CheckedPower(double base, double exponent) {
+  // 0 to a negative power is a division by zero in disguise.
+  if (base == 0 && exponent < 0) RaiseFault(FaultKind::DivisionByZero);
+  return Finite(std::pow(base, exponent));  // a negative base to a fraction is NaN
+}
+
+double CheckedDivide(double dividend, double divisor) {
+  if (divisor == 0) RaiseFault(FaultKind::DivisionByZero);
+  return Finite(dividend / divisor);
+}
+
+// Nearest 32-bit integer, halves to even. x - floor(x) is exact for every
+// double, so the half is recognised exactly.
+std::int32_t RoundToInt32(double x) {
+  double rounded = std::floor(x);
+  const double fraction = x - rounded;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0)) rounded += 1;
+  if (rounded < std::numeric_limits<std::int32_t>::min() ||
+      rounded > std::numeric_limits<std::int32_t>::max()) {
+    RaiseFault(FaultKind::IntegerRange);
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+double CheckedIntegerDivide(double dividend, double divisor) {
+  const std::int64_t a = RoundToInt32(dividend);
+  const std::int64_t b = RoundToInt32(divisor);
+  if (b == 0) RaiseFault(FaultKind::DivisionByZero);
+  const std::int64_t quotient = a / b;  // C++ truncates towards zero
+  // Only -2147483648 \ -1 leaves the 32-bit range.
+  if (quotient > std::numeric_limits<std::int32_t>::max()) RaiseFault(FaultKind::Overflow);
+  return static_cast<double>(quotient);
+}
+
+// ---------------------------------------------------------------------------
+// The left-to-right rule.
+
+enum class Operation { Power, Multiply, Divide, IntegerDivide, Subtract, Add };
+
+double Apply(Operation operation, double accumulator, double operand) {
+  switch (operation) {
+    case Operation::Power: return CheckedPower(accumulator, operand);
+    case Operation::Multiply: return Finite(accumulator * operand);
+    case Operation::Divide: return CheckedDivide(accumulator, operand);
+    case Operation::IntegerDivide: return CheckedIntegerDivide(accumulator, operand);
+    case Operation::Subtract: return Finite(accumulator - operand);
+    case Operation::Add: return Finite(accumulator + operand);
+  }
+  return accumulator;
+}
+
+enum class Action {
+  ExponentLetterE,  // becomes "D" in the text, then as ExponentLetterD
+  ExponentLetterD,  // the exponent's sign that follows is not an operator
+  SignedOperator,   // "^+", "^-", "*+", "*-": the operand follows both characters
+  Operator,         // the operand follows the operator
+};
+
+struct OperatorRule {
+  std::string_view pattern;  // matched at the scan position
+  Action action;
+  Operation operation = Operation::Add;
+  double operandSign = +1;
+};
+
+// Read in order; the first rule whose pattern stands at the position applies.
+// Any other character (digits, ".", "?") does nothing.
+constexpr OperatorRule kOperatorRules[] = {
+    {"e", Action::ExponentLetterE},
+    {"E", Action::ExponentLetterE},
+    {"d", Action::ExponentLetterD},
+    {"D", Action::ExponentLetterD},
+    {"^+", Action::SignedOperator, Operation::Power, +1},
+    {"^-", Action::SignedOperator, Operation::Power, -1},
+    {"*+", Action::SignedOperator, Operation::Multiply, +1},
+    {"*-", Action::SignedOperator, Operation::Multiply, -1},
+    {"^", Action::Operator, Operation::Power},
+    {"*", Action::Operator, Operation::Multiply},
+    {"/", Action::Operator, Operation::Divide},
+    {"\\", Action::Operator, Operation::IntegerDivide},
+    {"-", Action::Operator, Operation::Subtract},
+    {"+", Action::Operator, Operation::Add},
+};
+
+const OperatorRule* RuleAt(std::string_view rest) {
+  for (const OperatorRule& rule : kOperatorRules) {
+    if (rest.starts_with(rule.pattern)) return &rule;
+  }
+  return nullptr;
+}
+
+// A character that would begin an operand ("*", "+", ",", "-", ".", "/"):
+// right after an operator it belongs to the operand, not to the rule scan.
+bool BeginsOperand(char c) { return c >= 42 && c <= 47; }
+
+// The expression is the text up to the first blank after its first
+// character; what follows the blank (the units) is never read.
+std::size_t ExpressionEnd(std::string_view text) {
+  const std::size_t blank = text.find(' ', 1);
+  return blank == std::string_view::npos ? text.size() : blank;
+}
+
+// Evaluates `text[0, end)` left to right. Exponent letters "e"/"E" that the
+// scan meets are rewritten as "D" in `text`.
+double EvaluateLeftToRight(std::string& text, std::size_t end) {
+  const std::string_view expression = std::string_view(text).substr(0, end);
+  double accumulator = TextToNumber(expression);
+  for (std::size_t i = 1; i < end; ++i) {
+    const OperatorRule* rule = RuleAt(expression.substr(i));
+    if (rule == nullptr) continue;
+    switch (rule->action) {
+      case Action::ExponentLetterE:
+        text[i] = 'D';
+        ++i;
+        break;
+      case Action::ExponentLetterD:
+        ++i;
+        break;
+      case Action::SignedOperator:
+        accumulator = Apply(rule->operation, accumulator,
+                            rule->operandSign * TextToNumber(expression.substr(i + 2)));
+        ++i;
+        break;
+      case Action::Operator:
+        accumulator = Apply(rule->operation, accumulator, TextToNumber(expression.substr(i + 1)));
+        if (i + 1 < end && BeginsOperand(expression[i + 1])) ++i;
+        break;
+    }
+  }
+  return accumulator;
+}
+
+// ---------------------------------------------------------------------------
+// The bracket pass.
+
+char OpeningFor(char closing) {
+  switch (closing) {
+    case ']': return '[';
+    case ')': return '(';
+    default: return '{';
+  }
+}
+
+bool IsClosing(char c) { return c == ']' || c == ')' || c == '}'; }
+
+// Replaces the bracketed groups of `line`, leftmost closing bracket first,
+// until none is left. Returns false on a pairing error. Every replacement
+// removes two bracket characters and adds none, so the pass ends after at
+// most half as many rounds as the line has brackets.
+bool ResolveBrackets(std::string& line) {
+  for (;;) {
+    std::size_t close = 1;  // the first character is never a group's end
+    while (close < line.size() && !IsClosing(line[close])) ++close;
+    if (close >= line.size()) break;
+
+    // Looking back from the second-last character before the closing bracket
+    // (the last one is never examined) for the first opening bracket of the
+    // same kind; brackets of other kinds on the way are passed over.
+    const char opening = OpeningFor(line[close]);
+    std::size_t open = std::string::npos;
+    for (std::size_t k = close - 1; k-- > 0;) {
+      if (line[k] == opening) {
+        open = k;
+        break;
+      }
+    }
+    if (open == std::string::npos) return false;
+
+    // The content loses the blanks that the look-back met; the character just
+    // before the closing bracket is kept as it is.
+    std::string content;
+    for (std::size_t k = open + 1; k + 1 < close; ++k) {
+      if (line[k] != ' ') content += line[k];
+    }
+    content += line[close - 1];
+
+    const double value = EvaluateLeftToRight(content, ExpressionEnd(content));
+    std::string replacement = NumberToText(value);
+    if (!replacement.empty() && replacement.front() == ' ') replacement.erase(0, 1);
+    line.replace(open, close - open + 1, replacement);
+  }
+  // No closing bracket was found from the second character on: any bracket
+  // still in the line has lost its partner.
+  return line.find_first_of(kBrackets) == std::string::npos;
+}
+
+}  // namespace
+
+double EvaluateNumber(Console& console, std::string& line) {
+  if (!ResolveBrackets(line)) {
+    console.PrintLine(kPairingError);
+    return 0;
+  }
+  const std::size_t end = ExpressionEnd(line);
+  const double value = EvaluateLeftToRight(line, end);
+  if (value != 0) return value;
+  // A result of exactly 0 falls back to the leading number: 5-5 gives 5 and
+  // 1\2 gives 1, while 0 and 0*5 stay 0.
+  return TextToNumber(std::string_view(line).substr(0, end));
+}
+
+}  // namespace tambrell

@@ -1,0 +1,228 @@
+// Temperatures: the scales differ by offsets, not only by factors, so they
+// stay outside the unit model. A temperature line is shown at once in all
+// four scales, or answered with a fixed message when it lies below absolute
+// zero.
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "console/control_flow.hpp"
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "engine/engine.hpp"
+
+namespace tambrell {
+namespace {
+
+constexpr double kCelsiusOffset = 273.15;
+constexpr double kDegreeRatio = 1.8;
+constexpr double kFahrenheitOffset = 32;
+
+constexpr std::string_view kSignedMask = "+################,.####";
+constexpr std::string_view kPlainMask = "################,.####";
+
+// ---------------------------------------------------------------------------
+// Recognition: the line's ending, compared without regard to case and with
+// nothing trimmed. Tried in order; the first match wins.
+
+struct ScaleEnding {
+  std::string_view ending;  // in capitals
+  TemperatureScale scale;
+};
+
+constexpr ScaleEnding kScaleEndings[] = {
+    {" C", TemperatureScale::Celsius},
+    {"CELSIUS", TemperatureScale::Celsius},
+    {" K", TemperatureScale::Kelvin},
+    {" F", TemperatureScale::Fahrenheit},
+    {"FAHRENHEIT", TemperatureScale::Fahrenheit},
+    {" R", TemperatureScale::Rankine},
+};
+
+bool EndsWithCaseBlind(std::string_view line, std::string_view capitals) {
+  if (line.size() < capitals.size()) return false;
+  const std::string_view tail = line.substr(line.size() - capitals.size());
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(tail[i])) != capitals[i]) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Conversion.
+
+struct Temperatures {
+  double kelvin = 0;
+  double celsius = 0;
+  double fahrenheit = 0;
+  double rankine = 0;
+};
+
+// The working value that holds `scale`.
+constexpr double Temperatures::*FieldOf(TemperatureScale scale) {
+  switch (scale) {
+    case TemperatureScale::Kelvin: return &Temperatures::kelvin;
+    case TemperatureScale::Celsius: return &Temperatures::celsius;
+    case TemperatureScale::Fahrenheit: return &Temperatures::fahrenheit;
+    case TemperatureScale::Rankine: return &Temperatures::rankine;
+  }
+  return &Temperatures::kelvin;
+}
+
+// The sums and products below can leave the double range for a huge input.
+double Finite(double value) {
+  if (!std::isfinite(value)) RaiseFault(FaultKind::Overflow);
+  return value;
+}
+
+// The other three scales from the one typed, each value computed from the
+// ones before it, in the order the lines are printed.
+Temperatures Derive(TemperatureScale scale, double value) {
+  Temperatures t;
+  t.*FieldOf(scale) = value;
+  switch (scale) {
+    case TemperatureScale::Kelvin:
+      t.celsius = Finite(value - kCelsiusOffset);
+      t.fahrenheit = Finite(t.celsius * kDegreeRatio + kFahrenheitOffset);
+      t.rankine = Finite(value * kDegreeRatio);
+      break;
+    case TemperatureScale::Celsius:
+      t.fahrenheit = Finite(value * kDegreeRatio + kFahrenheitOffset);
+      t.kelvin = Finite(value + kCelsiusOffset);
+      t.rankine = Finite(t.kelvin * kDegreeRatio);
+      break;
+    case TemperatureScale::Fahrenheit:
+      t.celsius = Finite((value - kFahrenheitOffset) / kDegreeRatio);
+      t.kelvin = Finite(t.celsius + kCelsiusOffset);
+      t.rankine = Finite(t.kelvin * kDegreeRatio);
+      break;
+    case TemperatureScale::Rankine:
+      t.celsius = Finite(value / kDegreeRatio - kCelsiusOffset);
+      t.fahrenheit = Finite(t.celsius * kDegreeRatio + kFahrenheitOffset);
+      t.kelvin = Finite(t.celsius + kCelsiusOffset);
+      break;
+  }
+  return t;
+}
+
+// Absolute zero in every scale, exact (the Fahrenheit value is a constant of
+// its own, not computed from the others).
+constexpr Temperatures kAbsoluteZero{0, -273.15, -459.67, 0};
+
+constexpr auto kEqualsPrefix = Cp("                 =");
+constexpr auto kBlankPrefix = Cp("                  ");
+
+constexpr auto kCelsiusLabel = Cp(" °C, (degree(s) CELSIUS),");
+constexpr auto kFahrenheitLabel = Cp(" °F, (degree(s) FAHRENHEIT),");
+constexpr auto kKelvinLabel = Cp(" KELVIN(s),");
+constexpr auto kKelvinLastLabel = Cp(" KELVIN(s).");
+constexpr auto kRankineLabel = Cp(" RANKINE(s).");
+
+struct DerivedLine {
+  TemperatureScale scale;
+  std::string_view label;
+  std::string_view prefix = kEqualsPrefix;
+};
+
+struct ScaleLayout {
+  TemperatureScale scale;
+  std::string_view headlineLabel;
+  std::array<DerivedLine, 3> derived;
+};
+
+constexpr auto kKelvinHeadline = Cp("  KELVIN(s):");
+constexpr auto kCelsiusHeadline = Cp(" °C, (degree(s) CELSIUS):");
+constexpr auto kFahrenheitHeadline = Cp(" °F, (degree(s) FAHRENHEIT):");
+constexpr auto kRankineHeadline = Cp("  RANKINE(s):");
+
+constexpr ScaleLayout kLayouts[] = {
+    {TemperatureScale::Kelvin,
+     kKelvinHeadline,
+     {{{TemperatureScale::Celsius, kCelsiusLabel},
+       {TemperatureScale::Fahrenheit, kFahrenheitLabel},
+       {TemperatureScale::Rankine, kRankineLabel, kBlankPrefix}}}},
+    {TemperatureScale::Celsius,
+     kCelsiusHeadline,
+     {{{TemperatureScale::Fahrenheit, kFahrenheitLabel},
+       {TemperatureScale::Kelvin, kKelvinLabel},
+       {TemperatureScale::Rankine, kRankineLabel}}}},
+    {TemperatureScale::Fahrenheit,
+     kFahrenheitHeadline,
+     {{{TemperatureScale::Celsius, kCelsiusLabel},
+       {TemperatureScale::Kelvin, kKelvinLabel},
+       {TemperatureScale::Rankine, kRankineLabel}}}},
+    {TemperatureScale::Rankine,
+     kRankineHeadline,
+     {{{TemperatureScale::Celsius, kCelsiusLabel},
+       {TemperatureScale::Fahrenheit, kFahrenheitLabel},
+       {TemperatureScale::Kelvin, kKelvinLastLabel}}}},
+};
+
+const ScaleLayout& LayoutOf(TemperatureScale scale) {
+  for (const ScaleLayout& layout : kLayouts) {
+    if (layout.scale == scale) return layout;
+  }
+  return kLayouts[0];
+}
+
+// Celsius and Fahrenheit always show their sign; Kelvin and Rankine drop it
+// for an exact zero, as the headline does for any scale.
+std::string_view MaskFor(TemperatureScale scale, double value) {
+  const bool absolute = scale == TemperatureScale::Kelvin || scale == TemperatureScale::Rankine;
+  return absolute && value == 0 ? kPlainMask : kSignedMask;
+}
+
+constexpr auto kBelowAbsoluteZero = std::array{
+    Cp("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),"),
+    Cp("                  (                -459.67 °F, exactly),"),
+    Cp("                  (                 0       Kelvin)."),
+    Cp("                  (                 0       Rankine)."),
+};
+
+void ShowBelowAbsoluteZero(Console& console) {
+  for (const auto& line : kBelowAbsoluteZero) console.PrintLine(line);
+}
+
+constexpr auto kHeadlinePrefix = Cp("A TEMPERATURE of  ");
+constexpr auto kApproximateMark = Cp("±");
+constexpr auto kAbsoluteZeroRemark = Cp("                                THIS IS ABSOLUTE `0'");
+
+}  // namespace
+
+std::optional<TemperatureScale> RecogniseTemperature(std::string_view line) {
+  for (const ScaleEnding& entry : kScaleEndings) {
+    if (EndsWithCaseBlind(line, entry.ending)) return entry.scale;
+  }
+  return std::nullopt;
+}
+
+void ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale) {
+  // Only the leading number is read: an expression is not evaluated here.
+  const double value = TextToNumber(line);
+  const double absoluteZero = kAbsoluteZero.*FieldOf(scale);
+  if (value < absoluteZero) {
+    ShowBelowAbsoluteZero(console);
+    return;
+  }
+  // Exactly absolute zero prints exact values, without the approximation
+  // mark, and a closing remark.
+  const bool atAbsoluteZero = value == absoluteZero;
+
+  const ScaleLayout& layout = LayoutOf(scale);
+  console.Print(kHeadlinePrefix);
+  console.Print(FormatMask(value == 0 ? kPlainMask : kSignedMask, value));
+  console.PrintLine(layout.headlineLabel);
+
+  const Temperatures derived = atAbsoluteZero ? kAbsoluteZero : Derive(scale, value);
+  for (const DerivedLine& entry : layout.derived) {
+    const double shown = derived.*FieldOf(entry.scale);
+    console.Print(entry.prefix);
+    console.Print(FormatMask(MaskFor(entry.scale, shown), shown));
+    if (!atAbsoluteZero) console.Print(kApproximateMark);
+    console.PrintLine(entry.label);
+  }
+  if (atAbsoluteZero) console.PrintLine(kAbsoluteZeroRemark);
+}
+
+}  // namespace tambrell

@@ -1,0 +1,42 @@
+// Help subjects and the fixed text screens.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "units/unit_database.hpp"
+
+namespace tambrell {
+
+enum class HelpSubject {
+  Description = 1,
+  ValidUnits = 2,
+  MetricPrefixes = 3,
+  Illustrations = 4,
+  SiDefinitions = 5,
+  Disclaimer = 6,
+};
+
+// Shows the first screen of the subject and follows the circular chain of
+// help screens while ENTER is pressed; any other key leaves. The cursor is
+// then left where the caller's next output starts.
+void RunHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject);
+
+// The disclaimer screen: its help form for mode 0, the closing form for
+// mode 1 (which resets the mode to 0).
+void ShowDisclaimerPage(Console& console, int& disclaimerMode);
+
+// The title banner and instructions of the start-up screen.
+void ShowTitleBanner(Console& console);
+void ShowInstructions(Console& console);
+
+// Messages for a malformed "CONVERT WHAT?" line.
+void ShowInputErrorHelp(Console& console, std::string_view typedQuantityText);
+void ShowNumericInputMessage(Console& console);
+
+// Row 1 of a help screen: the title, and from column 53 the page label, the
+// subject digit in bright white and " of 6)".
+void PrintPageHeader(Console& console, std::string_view title, std::string_view pageLabel,
+                     char subjectDigit);
+
+}  // namespace tambrell

@@ -1,0 +1,54 @@
+#include "terminal/run_modes.hpp"
+
+#include <unistd.h>
+
+#include "console/control_flow.hpp"
+#include "terminal/curses_presenter.hpp"
+#include "terminal/pipe_keys.hpp"
+#include "terminal/signal_relay.hpp"
+#include "terminal/terminal_keys.hpp"
+#include "terminal/terminal_restorer.hpp"
+#include "terminal/transcript_presenter.hpp"
+
+namespace tambrell {
+namespace {
+
+// Runs the program to its end. True when it ended by its own exit (the
+// closing screen is up), false when the input went away.
+bool RunToEnd(ProgramBody program, Console& console) {
+  try {
+    program(console);
+    return true;
+  } catch (const ExitSignal&) {
+    return true;  // Ctrl-C where the program itself could not take it
+  } catch (const EndOfInputSignal&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+int RunOnTerminal(ProgramBody program) {
+  TerminalRestorer restorer(STDIN_FILENO);
+  SignalRelay signals;  // before curses, which then leaves these signals alone
+  CursesPresenter presenter(STDIN_FILENO, STDOUT_FILENO, restorer);
+  TerminalKeySource keys(STDIN_FILENO, signals, presenter);
+  Console console(keys, presenter);
+  const bool ended = RunToEnd(program, console);
+  presenter.Close(ended ? &console.screen() : nullptr);
+  return 0;
+}
+
+int RunOnPipes(ProgramBody program) {
+  TranscriptPresenter presenter(STDOUT_FILENO);
+  PipeKeySource keys(STDIN_FILENO);
+  Console console(keys, presenter);
+  presenter.Follow(console.screen());
+  RunToEnd(program, console);
+  presenter.Finish(console.screen());
+  return 0;
+}
+
+}  // namespace tambrell

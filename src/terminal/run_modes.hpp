@@ -1,0 +1,22 @@
+// The two ways the program meets the outside world: a terminal, or pipes.
+#pragma once
+
+#include "console/console.hpp"
+
+namespace tambrell {
+
+using ProgramBody = void (*)(Console&);
+
+// True when both standard input and standard output are terminals.
+bool StandardStreamsAreTerminal();
+
+// Runs `program` full screen on the terminal of standard input and output,
+// and gives the terminal back on every way out. After a normal end the last
+// screen stays visible. Returns the exit status.
+int RunOnTerminal(ProgramBody program);
+
+// Runs `program` on keys read from standard input, writing a plain transcript
+// to standard output. Returns the exit status.
+int RunOnPipes(ProgramBody program);
+
+}  // namespace tambrell

@@ -1,0 +1,162 @@
+// Reading lines and items from single keys.
+#include <gtest/gtest.h>
+
+#include "console/control_flow.hpp"
+#include "support/scripted_keys.hpp"
+
+namespace tambrell::testing {
+namespace {
+
+constexpr Key kLeft = Key::Special(scan::kLeft);
+constexpr Key kRight = Key::Special(scan::kRight);
+constexpr Key kHome = Key::Special(scan::kHome);
+constexpr Key kEnd = Key::Special(scan::kEnd);
+constexpr Key kDelete = Key::Special(scan::kDelete);
+constexpr Key kUp = Key::Special(scan::kUp);
+constexpr Key kDown = Key::Special(scan::kDown);
+constexpr Key kBackspace = Key::Char(kBackspaceCharacter);
+
+TEST(ReadLine, ReturnsTheLineAsTypedAndEchoesIt) {
+  ScriptedConsole io;
+  io.console.MoveCursor(3, 5);
+  io.console.SetColour(15, 1);
+  io.keys.Line("62, \"MILES\"  ");
+  EXPECT_EQ(io.console.ReadLine(), "62, \"MILES\"  ");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 3), "    62, \"MILES\"");
+  EXPECT_EQ(io.console.screen().At(3, 5).attribute, AttributeOf(kEmphasisColour));
+  EXPECT_EQ(io.console.CursorRow(), 4);
+  EXPECT_EQ(io.console.CursorColumn(), 1);
+}
+
+TEST(ReadLine, EditingKeysKeepEchoAndLineEqual) {
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    const char* line;
+  };
+  auto text = [](std::string_view s) {
+    std::vector<Key> keys;
+    for (char c : s) keys.push_back(Key::Char(static_cast<std::uint8_t>(c)));
+    return keys;
+  };
+  auto join = [](std::initializer_list<std::vector<Key>> parts) {
+    std::vector<Key> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"backspace removes the last", join({text("FEETX"), {kBackspace}}), "FEET"},
+      {"backspace on an empty line does nothing", join({{kBackspace}, text("A")}), "A"},
+      {"insert in the middle", join({text("5 MTRES"), {kLeft, kLeft, kLeft, kLeft}, text("E")}), "5 METRES"},
+      {"home and end", join({text("METRES"), {kHome}, text("5 "), {kEnd}, text("!")}), "5 METRES!"},
+      {"delete under the cursor", join({text("5 FEEET"), {kLeft, kLeft, kDelete}}), "5 FEET"},
+      {"right stops at the end", join({text("AB"), {kRight, kRight}, text("C")}), "ABC"},
+      {"control characters are never kept", join({text("A"), {Key::Char(7), Key::Char(31)}, text("B")}), "AB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole io;
+    for (Key key : c.keys) io.keys.Press(key);
+    io.keys.Enter();
+    EXPECT_EQ(io.console.ReadLine(), c.line);
+    EXPECT_EQ(RowUtf8(io.console.screen(), 1), c.line);
+  }
+}
+
+TEST(ReadLine, EditingWorksAcrossTheWrapOfALongLine) {
+  ScriptedConsole io;
+  io.console.MoveCursor(2, 75);
+  io.keys.Type("ABCDEFGHIJ");  // F lands in column 80, G on the next row
+  for (int i = 0; i < 5; ++i) io.keys.Press(kLeft);
+  io.keys.Press(kBackspace).Type("x").Enter();
+  EXPECT_EQ(io.console.ReadLine(), "ABCDxFGHIJ");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 2), std::string(74, ' ') + "ABCDxF");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 3), "GHIJ");
+}
+
+TEST(ReadLine, BackspaceAtTheStartOfAWrappedRowRemovesColumn80) {
+  ScriptedConsole io;
+  io.console.MoveCursor(2, 71);
+  io.keys.Type("0123456789A").Press(kBackspace).Press(kBackspace).Enter();
+  EXPECT_EQ(io.console.ReadLine(), "012345678");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 2), std::string(70, ' ') + "012345678");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 3), "");
+}
+
+TEST(ReadLine, ALineThatScrollsTheScreenStaysEditable) {
+  ScriptedConsole io;
+  io.console.MoveCursor(24, 1);
+  io.keys.Type(std::string(100, 'a')).Press(kHome).Type("B").Enter();
+  const std::string line = io.console.ReadLine();
+  EXPECT_EQ(line, "B" + std::string(100, 'a'));
+  EXPECT_EQ(RowUtf8(io.console.screen(), 22), "B" + std::string(79, 'a'));
+  EXPECT_EQ(RowUtf8(io.console.screen(), 23), std::string(21, 'a'));
+}
+
+TEST(ReadLine, KeepsAtMostTheLongestLine) {
+  ScriptedConsole io;
+  io.keys.Type(std::string(Console::kMaxLineLength + 50, '7')).Enter();
+  EXPECT_EQ(io.console.ReadLine().size(), Console::kMaxLineLength);
+}
+
+TEST(ReadLine, HistoryRecallsEarlierLinesOfTheSameChannel) {
+  ScriptedConsole io;
+  io.keys.Line("first").Line("second");
+  io.console.ReadLine();
+  io.console.ReadLine();
+  io.console.SetHistoryChannel(1);
+  io.keys.Line("other");
+  io.console.ReadLine();
+  io.console.SetHistoryChannel(0);
+  io.keys.Press(kUp).Press(kUp).Enter();
+  EXPECT_EQ(io.console.ReadLine(), "first");
+  // History is now first, second, first: two steps back is "second".
+  io.keys.Press(kUp).Press(kUp).Press(kUp).Press(kDown).Type("!").Enter();
+  EXPECT_EQ(io.console.ReadLine(), "second!");
+  io.keys.Type("typed").Press(kUp).Press(kDown).Enter();
+  EXPECT_EQ(io.console.ReadLine(), "typed");
+}
+
+TEST(ReadLine, EscOnAnEmptyLineEndsIt) {
+  ScriptedConsole io;
+  io.keys.Press(Key::Char(kEscapeCharacter));
+  EXPECT_EQ(io.console.ReadLine(), "\x1b");
+}
+
+TEST(ReadItem, TakesOneTrimmedItem) {
+  struct Case {
+    const char* typed;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"  KILO_METRES  ", "KILO_METRES"},
+      {"", ""},
+      {"\"a, b\"", "a, b"},
+      {"  \"quoted\"  ", "quoted"},
+      {"HELP ", "HELP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedConsole io;
+    io.keys.Line(c.typed);
+    EXPECT_EQ(io.console.ReadItem(""), c.item);
+  }
+}
+
+TEST(ReadItem, MoreThanOneItemAsksAgain) {
+  ScriptedConsole io;
+  io.keys.Line("1,5").Line("1.5");
+  EXPECT_EQ(io.console.ReadItem("Rate="), "1.5");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 1), "Rate=1,5");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 2), "Redo from start");
+  EXPECT_EQ(RowUtf8(io.console.screen(), 3), "Rate=1.5");
+}
+
+TEST(ScriptedKeys, RunningOutWhileWaitingEndsTheInput) {
+  ScriptedConsole io;
+  EXPECT_FALSE(io.console.PollKey().has_value());
+  EXPECT_THROW(io.console.WaitKey(), EndOfInputSignal);
+}
+
+}  // namespace
+}  // namespace tambrell::testing

@@ -1,0 +1,43 @@
+// Runs the whole program on scripted keys, for scenario tests.
+#pragma once
+
+#include <string>
+
+#include "app/program.hpp"
+#include "console/control_flow.hpp"
+#include "support/scripted_keys.hpp"
+
+namespace tambrell::testing {
+
+class Dialogue {
+ public:
+  // Answers the exchange-rate question with `rate` (Enter alone: default).
+  explicit Dialogue(std::string_view rate = "") { keys().Line(rate); }
+
+  ScriptedKeys& keys() { return io_.keys; }
+  // Runs until the keys run out (or the program ends); true when it ended
+  // through its closing screen.
+  bool Run() {
+    try {
+      RunProgram(io_.console);
+      return true;
+    } catch (const EndOfInputSignal&) {
+      return false;
+    }
+  }
+  const Screen& screen() const { return io_.console.screen(); }
+  const std::vector<Screen>& frames() const { return io_.presenter.frames(); }
+  std::string Row(int row) const { return RowUtf8(screen(), row); }
+  // The row that holds `text`, searching upwards from row 24; 0 if none.
+  int FindRow(std::string_view utf8Text) const {
+    for (int row = kLastTextRow; row >= 1; --row) {
+      if (Row(row).find(utf8Text) != std::string::npos) return row;
+    }
+    return 0;
+  }
+
+ private:
+  ScriptedConsole io_;
+};
+
+}  // namespace tambrell::testing

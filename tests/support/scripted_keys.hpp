@@ -1,0 +1,57 @@
+// A scripted keyboard and a recording presenter for tests that drive the
+// whole program as a user does.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/keys.hpp"
+#include "console/presenter.hpp"
+
+namespace tambrell::testing {
+
+// Hands out a fixed list of keys; throws EndOfInputSignal when a wait finds
+// the list empty, so a test that is one key short fails instead of hanging.
+class ScriptedKeys final : public KeySource {
+ public:
+  ScriptedKeys() = default;
+  // Types each byte of the text as a key; "\n" or "\r" is Enter.
+  ScriptedKeys& Type(std::string_view text);
+  // Types the text followed by Enter.
+  ScriptedKeys& Line(std::string_view text);
+  ScriptedKeys& Press(Key key);
+  ScriptedKeys& Enter() { return Press(Key::Char(kEnterCharacter)); }
+  std::optional<Key> Next(bool wait) override;
+  std::size_t Remaining() const { return keys_.size(); }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+// Keeps the screen as it was at each wait for a key.
+class RecordingPresenter final : public Presenter {
+ public:
+  void Present(const Screen& screen) override { frames_.push_back(screen); }
+  const std::vector<Screen>& frames() const { return frames_; }
+
+ private:
+  std::vector<Screen> frames_;
+};
+
+// The screen's rows as text (UTF-8, trailing blanks removed), for readable
+// expectations.
+std::string RowUtf8(const Screen& screen, int row);
+// All 25 rows, each followed by a line feed.
+std::string ScreenUtf8(const Screen& screen);
+
+// A console on scripted keys with a recorder, ready for a test.
+struct ScriptedConsole {
+  ScriptedKeys keys;
+  RecordingPresenter presenter;
+  Console console{keys, presenter};
+};
+
+}  // namespace tambrell::testing
