@@ -28,7 +28,8 @@ bool Session::StartUp() {
   if (!rate) return false;  // the user left
   exchangeRate_ = *rate;
 
-  PrintBlankRow(console_);
+  // The exchange-rate dialogue has already printed the empty row that
+  // separates its confirmation from what follows.
   const int r = console_.CursorRow();
   console_.HideKeyLabels();
   console_.MoveCursor(kStatusRow);

@@ -42,6 +42,8 @@ void Console::SetTextMode() {
   screen_.ClearScreen();
 }
 
+void Console::SetCompleter(const Completer* completer) { editor_->SetCompleter(completer); }
+
 std::optional<Key> Console::PollKey() { return keys_.Next(false); }
 
 Key Console::WaitKey() {

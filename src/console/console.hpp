@@ -12,6 +12,7 @@
 
 namespace tambrell {
 
+class Completer;
 class LineEditor;
 
 class Console {
@@ -54,6 +55,9 @@ class Console {
   // commas, quotes honoured, blanks trimmed). More than one item prints
   // "Redo from start" and reads again.
   std::string ReadItem(std::string_view prompt);
+
+  // Tab completes the word before the cursor against these words.
+  void SetCompleter(const Completer* completer);
 
   // Line history is kept per prompt; the caller says which prompt reads.
   void SetHistoryChannel(int channel) { historyChannel_ = channel; }

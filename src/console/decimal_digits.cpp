@@ -1,5 +1,7 @@
 #include "console/decimal_digits.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -58,6 +60,7 @@ void SetZero(DecimalDigits& number) {
 
 DecimalDigits SignificantDigits(double value, int significant) {
   DecimalDigits number;
+  significant = std::clamp(significant, 1, DecimalDigits::kMaxDigits);
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return number;
   number.negative = value < 0;
@@ -70,14 +73,16 @@ DecimalDigits SignificantDigits(double value, int significant) {
   // significant + 1 digits ending in 5. H cannot lie strictly between S and v:
   // it would round to v and be shorter (or as short and closer), so to_chars
   // would have chosen it. Hence v lies on the same side of H as S, unless S
-  // is H itself; only then is the exact expansion needed.
+  // is H itself; only then is the exact expansion needed. (Both steps need
+  // half an ulp to be below half a unit of the 15th digit, which fails for
+  // the denormals: they always take the exact expansion.)
   char buffer[32];
   auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   ScientificText text = ParseScientific(buffer, result.ptr);
 
   char exact[800];  // 768 significant digits hold every double exactly
-  if (text.count == significant + 1 && text.Digit(significant) == '5') {
+  if ((text.count == significant + 1 && text.Digit(significant) == '5') || magnitude < DBL_MIN) {
     result = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific,
                            767);
     text = ParseScientific(exact, result.ptr);

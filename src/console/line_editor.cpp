@@ -30,6 +30,10 @@ void LineEditor::Begin(Screen& screen, int historyChannel) {
 }
 
 bool LineEditor::Apply(Screen& screen, Key key, std::size_t maxLength) {
+  const bool tab = !key.IsSpecial() && key.character == kTabCharacter;
+  if (tab) Complete(screen, maxLength);
+  lastKeyWasTab_ = tab;
+  if (tab) return false;
   if (key.IsSpecial()) {
     switch (key.scanCode) {
       case scan::kLeft: MoveCaret(screen, caret_ > 0 ? caret_ - 1 : 0); break;
@@ -129,6 +133,34 @@ void LineEditor::Redraw(Screen& screen, std::size_t from, std::size_t staleCells
   for (std::size_t i = 0; i < staleCells; ++i) PrintGlyph(screen, ' ');
   FollowScrolls(screen);
   Locate(screen, caret_);
+}
+
+void LineEditor::Complete(Screen& screen, std::size_t maxLength) {
+  if (completer_ == nullptr) return;
+  if (lastKeyWasTab_ && candidates_.size() > 1) {
+    candidateIndex_ = (candidateIndex_ + 1) % candidates_.size();
+    const std::string_view typed = std::string_view(line_).substr(wordStart_, caret_ - wordStart_);
+    ReplaceWord(screen, InTypedCase(typed, candidates_[candidateIndex_]), maxLength);
+    return;
+  }
+  wordStart_ = caret_;
+  while (wordStart_ > 0 && line_[wordStart_ - 1] != ' ') --wordStart_;
+  const std::string_view word = std::string_view(line_).substr(wordStart_, caret_ - wordStart_);
+  if (word.empty()) return;
+  candidates_ = completer_->Candidates(word);
+  candidateIndex_ = candidates_.size() > 1 ? candidates_.size() - 1 : 0;
+  if (candidates_.empty()) return;
+  ReplaceWord(screen, CommonCompletion(word, candidates_), maxLength);
+}
+
+// Replaces the word from wordStart_ to the caret, keeping the rest of the line.
+void LineEditor::ReplaceWord(Screen& screen, std::string_view replacement, std::size_t maxLength) {
+  const std::size_t oldLength = caret_ - wordStart_;
+  if (line_.size() - oldLength + replacement.size() > maxLength) return;
+  const std::size_t stale = oldLength > replacement.size() ? oldLength - replacement.size() : 0;
+  line_.replace(wordStart_, oldLength, replacement);
+  caret_ = wordStart_ + replacement.size();
+  Redraw(screen, wordStart_, stale);
 }
 
 void LineEditor::FollowScrolls(const Screen& screen) {

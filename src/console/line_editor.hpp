@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/completer.hpp"
 #include "console/keys.hpp"
 #include "console/screen.hpp"
 
@@ -17,6 +18,8 @@ class LineEditor {
   // Reads one line at the screen's cursor, echoing it in the current colour.
   // `nextKey` blocks for a key. Returns the line; the cursor is left at
   // column 1 of the row below it.
+  void SetCompleter(const Completer* completer) { completer_ = completer; }
+
   template <typename NextKey>
   std::string Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey) {
     Begin(screen, historyChannel);
@@ -42,6 +45,8 @@ class LineEditor {
   void Redraw(Screen& screen, std::size_t from, std::size_t staleCells);
   void Locate(Screen& screen, std::size_t index);
   void FollowScrolls(const Screen& screen);
+  void Complete(Screen& screen, std::size_t maxLength);
+  void ReplaceWord(Screen& screen, std::string_view replacement, std::size_t maxLength);
 
   std::string line_;
   std::size_t caret_ = 0;
@@ -53,6 +58,13 @@ class LineEditor {
   std::map<int, std::vector<std::string>> history_;
   std::size_t historyIndex_ = 0;  // == history size: the line being typed
   std::string typedLine_;         // kept while browsing the history
+
+  // Completion: a second Tab in a row cycles through the candidates.
+  const Completer* completer_ = nullptr;
+  bool lastKeyWasTab_ = false;
+  std::size_t wordStart_ = 0;
+  std::vector<std::string> candidates_;
+  std::size_t candidateIndex_ = 0;
 };
 
 }  // namespace tambrell

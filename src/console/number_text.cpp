@@ -72,7 +72,7 @@ bool UsesFixedForm(int digit_count, int e, int precision) {
 std::string ShortestText(double value, int precision, char letter) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   const DecimalDigits number = SignificantDigits(value, precision);
-  char buffer[48];  // at most 1 + 2 + 15 characters in the fixed form
+  char buffer[32];  // at most 18 characters in the fixed form, 22 in the exponent form
   char* out = buffer;
   *out++ = number.negative ? '-' : ' ';
   if (number.IsZero()) {

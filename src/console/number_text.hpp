@@ -9,7 +9,8 @@ namespace tambrell {
 
 // Formats `value` with a digit mask such as "#.#####", "################,.####",
 // "+################,.####" or "###,.". A value too wide for the mask gets a
-// leading "%".
+// leading "%" and a wider field; more than 4 positions too wide, "%" and the
+// exponent form of NumberToText without its blank ("%1.5D+20").
 std::string FormatMask(std::string_view mask, double value);
 
 // The single-precision scientific form "0.000 000 E+#0#  ", e.g.

@@ -173,15 +173,15 @@ std::string_view MaskFor(TemperatureScale scale, double value) {
   return absolute && value == 0 ? kPlainMask : kSignedMask;
 }
 
-constexpr auto kBelowAbsoluteZero = std::array{
-    Cp("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),"),
-    Cp("                  (                -459.67 °F, exactly),"),
-    Cp("                  (                 0       Kelvin)."),
-    Cp("                  (                 0       Rankine)."),
-};
+constexpr auto kBelowLine1 = Cp("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),");
+constexpr auto kBelowLine2 = Cp("                  (                -459.67 °F, exactly),");
+constexpr auto kBelowLine3 = Cp("                  (                 0       Kelvin).");
+constexpr auto kBelowLine4 = Cp("                  (                 0       Rankine).");
+constexpr std::string_view kBelowAbsoluteZero[] = {kBelowLine1, kBelowLine2, kBelowLine3,
+                                                   kBelowLine4};
 
 void ShowBelowAbsoluteZero(Console& console) {
-  for (const auto& line : kBelowAbsoluteZero) console.PrintLine(line);
+  for (const std::string_view line : kBelowAbsoluteZero) console.PrintLine(line);
 }
 
 constexpr auto kHeadlinePrefix = Cp("A TEMPERATURE of  ");

@@ -29,10 +29,11 @@ class RowLiteral {
     for (const char c : cp437) bytes_[length_++] = c;
     return *this;
   }
-  consteval RowLiteral& AppendBlanks(std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) Append(" ");
+  consteval RowLiteral& AppendRepeated(std::string_view cp437, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) Append(cp437);
     return *this;
   }
+  consteval RowLiteral& AppendBlanks(std::size_t count) { return AppendRepeated(" ", count); }
 
   constexpr std::string_view view() const { return {bytes_.data(), length_}; }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
@@ -93,12 +94,5 @@ void PrintEmphasised(Console& console, std::string_view cp437, Ending ending = E
 // The page label from column 53 of the current row: the label, the subject
 // digit in bright white and " of 6)", then the row ends.
 void PrintPageLabel(Console& console, std::string_view pageLabel, char subjectDigit);
-
-// The width of a text's widest line, for checks on blocks of lines.
-constexpr std::size_t WidestLine(std::span<const PageLine> lines) {
-  std::size_t widest = 0;
-  for (const PageLine& line : lines) widest = line.text.size() > widest ? line.text.size() : widest;
-  return widest;
-}
 
 }  // namespace tambrell

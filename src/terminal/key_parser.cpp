@@ -90,18 +90,22 @@ void KeyParser::Feed(std::uint8_t byte) {
 }
 
 void KeyParser::Idle(std::chrono::milliseconds sinceLastByte) {
-  if (sinceLastByte >= kEscapeTimeout) Finish();
+  if (sinceLastByte >= kEscapeTimeout) SettleSequence();
 }
 
 void KeyParser::Finish() {
+  SettleSequence();
+  utf8Remaining_ = 0;
+  afterCarriageReturn_ = false;
+}
+
+void KeyParser::SettleSequence() {
   if (state_ == State::Escape) Emit(Key::Char(kEscapeCharacter));
   if (state_ == State::EscapeEscape) {
     Emit(Key::Char(kEscapeCharacter));
     Emit(Key::Char(kEscapeCharacter));
   }
   state_ = State::Ground;
-  utf8Remaining_ = 0;
-  afterCarriageReturn_ = false;
 }
 
 std::optional<Key> KeyParser::Take() {

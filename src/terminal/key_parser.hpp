@@ -29,8 +29,9 @@ class KeyParser {
   void Feed(std::uint8_t byte);
 
   // `sinceLastByte` has passed since the last byte fed. Once it reaches the
-  // timeout, an unfinished sequence is settled: a lone Esc becomes the Esc key
-  // and anything longer is dropped.
+  // timeout, an unfinished escape sequence is settled: a lone Esc becomes the
+  // Esc key and anything longer is dropped. (Half a UTF-8 character simply
+  // waits for the rest.)
   void Idle(std::chrono::milliseconds sinceLastByte);
   // The input has ended: settle whatever is unfinished at once.
   void Finish();
@@ -60,6 +61,7 @@ class KeyParser {
   void InString(std::uint8_t byte);
   void Utf8Byte(std::uint8_t byte);
   void StartSequence(State state);
+  void SettleSequence();
   void FinishCsi(std::uint8_t final);
   void FinishSs3(std::uint8_t final);
   std::optional<int> FirstParameter() const;

@@ -5,6 +5,8 @@
 
 #include "console/console.hpp"
 #include "units/spelling_flags.hpp"
+#include "units/spelling_questions.hpp"
+#include "units/spelling_rules.hpp"
 
 namespace tambrell {
 
@@ -12,5 +14,10 @@ namespace tambrell {
 // the unit table search can find, ignoring case. Asks a one-key question on
 // `console` for the ambiguous words. May set the ending and the flags.
 void ResolveUnitSpelling(Console& console, std::string& term, SpellingFlags& flags);
+
+// Everything ResolveUnitSpelling does except asking: when the term leads to
+// a question, it is returned and the term is left for the answer to replace.
+// `trace`, when given, receives the rules that fired.
+Question ResolveWithoutAsking(std::string& term, SpellingFlags& flags, SpellingTrace* trace = nullptr);
 
 }  // namespace tambrell

@@ -97,18 +97,22 @@ UnitDatabase LoadUnitDatabase(double exchangeRate) {
   // Equal names keep their index order, so the first of them is found first.
   db.unitsByUpperName.resize(db.units.size());
   for (std::size_t i = 0; i < db.units.size(); ++i) db.unitsByUpperName[i] = static_cast<std::int16_t>(i);
-  std::stable_sort(db.unitsByUpperName.begin(), db.unitsByUpperName.end(), [&db](std::int16_t a, std::int16_t b) {
-    return db.units[static_cast<std::size_t>(a)].upperName < db.units[static_cast<std::size_t>(b)].upperName;
-  });
+  std::stable_sort(db.unitsByUpperName.begin(), db.unitsByUpperName.end(),
+                   [&db](std::int16_t a, std::int16_t b) {
+                     return db.units[static_cast<std::size_t>(a)].upperName <
+                            db.units[static_cast<std::size_t>(b)].upperName;
+                   });
   return db;
 }
 
 int UnitDatabase::FindUnit(std::string_view name) const {
-  const auto found = std::lower_bound(
-      unitsByUpperName.begin(), unitsByUpperName.end(), name, [this](std::int16_t index, std::string_view wanted) {
-        return CompareUpper(units[static_cast<std::size_t>(index)].upperName, wanted) < 0;
-      });
-  if (found == unitsByUpperName.end() || CompareUpper(units[static_cast<std::size_t>(*found)].upperName, name) != 0) {
+  const auto found =
+      std::lower_bound(unitsByUpperName.begin(), unitsByUpperName.end(), name,
+                       [this](std::int16_t index, std::string_view wanted) {
+                         return CompareUpper(units[static_cast<std::size_t>(index)].upperName, wanted) < 0;
+                       });
+  if (found == unitsByUpperName.end() ||
+      CompareUpper(units[static_cast<std::size_t>(*found)].upperName, name) != 0) {
     return -1;
   }
   return *found;
@@ -119,7 +123,8 @@ int UnitDatabase::FindLongestPrefix(std::string_view term) const {
   int bestLength = 0;
   for (std::size_t i = 0; i < prefixes.size(); ++i) {
     const PrefixRecord& prefix = prefixes[i];
-    const std::string_view compared = std::string_view(prefix.upperSpelling).substr(0, static_cast<std::size_t>(prefix.length));
+    const std::string_view compared =
+        std::string_view(prefix.upperSpelling).substr(0, static_cast<std::size_t>(prefix.length));
     if (prefix.length > bestLength && StartsWithUpper(term, compared)) {
       best = static_cast<int>(i);
       bestLength = prefix.length;

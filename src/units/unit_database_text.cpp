@@ -89,7 +89,7 @@ constexpr char kUnitRecords[] =
     "Barn,1D28,2,0,0,0,0,0,0\n"                                                // 1 barn = 1D-28 m^2
     "Becquerel,1,0,0,-1,1,0,0,0\n"                                             // activity is angle per time: 1 Bq = 1 rad/s
     "BoardFoot,423.776039448464,3,0,0,0,0,0,0\n"                               // 144 in^3 = 0.002359737216 m^3
-    "BritishThermalUnit,9.478133944988910583284363D-4,2,1,-2,0,0,0,0\n"        // 1 Btu = 1055.06 J
+    "BritishThermalUnit,9.478133944988910583284363D-4,2,1,-2,0,0,0,0\n"        // 1 Btu = 1055.06 J (the international table Btu is 1055.05585262 J)
     "CUnit,.3531472482766414284099898,3,0,0,0,0,0,0\n"                         // 100 ft^3, taken as 2.83168 m^3
     "Cable,.0045567220764071157771945,1,0,0,0,0,0,0\n"                         // 120 fathoms = 219.456 m
     "CalendarYear,3.170979198376458650431253D-8,0,0,1,0,0,0,0\n"               // 1 calendar year = 365 days = 31536000 s
@@ -104,8 +104,8 @@ constexpr char kUnitRecords[] =
     "CanGallon,219.969248299087787527304,3,0,0,0,0,0,0\n"                      // 1 Canadian gallon = 1 imperial gallon = 4.54609 L exactly
     "CanHospitalTablespoon,66666.6666666666666666667,3,0,0,0,0,0,0\n"          // 15 mL
     "CanHospitalTeaspoon,200000.0,3,0,0,0,0,0,0\n"                             // 5 mL
-    "CanPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                       // 1 Canadian pint = 1/8 Canadian gallon = 568.26125 mL
-    "CanQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                      // 1 Canadian quart = 1/4 Canadian gallon = 1136.5225 mL
+    "CanPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                       // 1 Canadian pint = 1/8 Canadian gallon = 568.26125 mL (Pint rounds it to 568.261 mL)
+    "CanQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                      // 1 Canadian quart = 1/4 Canadian gallon = 1136.5225 mL (Quart rounds it to 1136.522 mL)
     "CanTablespoon,70372.9767769176636171710,3,0,0,0,0,0,0\n"                  // 1 Canadian tablespoon = 14.21 mL, as Tablespoon
     "CanTeaspoon,210970.464135021097046414,3,0,0,0,0,0,0\n"                    // 4.74 mL
     "Candela,1,0,0,0,0,0,1,0\n"                                                // light is carried by QUANTITY: 1 cd is the unit
@@ -164,7 +164,7 @@ constexpr char kUnitRecords[] =
     "GammaMagnetic,1D9,0,1,-1,0,0,-1,0\n"                                      // 1 gamma (magnetic) = 1 nT
     "GammaMass,1000000000.,0,1,0,0,0,0,0\n"                                    // 1 gamma (mass) = 1 microgram
     "Gauss,10000,0,1,-1,0,0,-1,0\n"                                            // 1 G = 1D-4 T
-    "Gilbert,1.256637061435917295385057,0,0,-1,0,0,1,0\n"                      // 1 Gb = 10/(4 pi) ampere turns
+    "Gilbert,1.256637061435917295385057,0,0,-1,0,0,1,0\n"                      // 1 Gb = 10/(4 pi) ampere turns (with mu0 = 4 pi 1D-7 H/m exactly)
     "Grad,63.6619904812591832421269,0,0,0,1,0,0,0\n"                           // 1/0.01570796 rad (a rounded size)
     "Grain,15432.35835294143065060817,0,1,0,0,0,0,0\n"                         // 1 grain = 64.79891 mg exactly (1/7000 lb)
     "Gram,1000,0,1,0,0,0,0,0\n"                                                // the MASS base is the kilogram
@@ -178,14 +178,14 @@ constexpr char kUnitRecords[] =
     "Hectare,1D-4,2,0,0,0,0,0,0\n"                                             // 1 ha = 10000 m^2
     "Henry,1,2,1,0,0,0,-2,0\n"                                                 // 1 H = 1 V s/A
     "Hertz,.1591549255425511834282799,0,0,-1,1,0,0,0\n"                        // frequency is angle per time: 1 Hz taken as 6.283186 rad/s
-    "HorsePower,1.341021973606174806097216D-3,2,1,-3,0,0,0,0\n"                // 1 hp = 550 ft lbf/s = 745.69993608 W (with the 4.448222 N pound-force)
+    "HorsePower,1.341021973606174806097216D-3,2,1,-3,0,0,0,0\n"                // 1 hp = 550 ft lbf/s = 745.69993608 W with the 4.448222 N lbf (745.69987158 W with the exact one)
     "HorsePowerHour,3.72506103779493001693671D-7,2,1,-2,0,0,0,0\n"             // 1 hp h = 3600 s * 745.69993608 W
     "Hour,2.7777777777777777777777778D-4,0,0,1,0,0,0,0\n"                      // 1 h = 3600 s
     "Hundredweight,.022046226218487758072297,0,1,0,0,0,0,0\n"                  // the short hundredweight, 100 lb = 45.359237 kg
     "ImperialBarrel,6.110256897196882986869547,3,0,0,0,0,0,0\n"                // 1 imperial barrel = 36 imperial gallons = 163.65924 L
     "ImperialGallon,219.969248299087787527304,3,0,0,0,0,0,0\n"                 // 1 imperial gallon = 4.54609 L exactly
-    "ImperialPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                  // 1 imperial pint = 1/8 imperial gallon = 568.26125 mL
-    "ImperialQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                 // 1 imperial quart = 1/4 imperial gallon = 1136.5225 mL
+    "ImperialPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                  // 1 imperial pint = 1/8 imperial gallon = 568.26125 mL (Pint rounds it to 568.261 mL)
+    "ImperialQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                 // 1 imperial quart = 1/4 imperial gallon = 1136.5225 mL (Quart rounds it to 1136.522 mL)
     "Inch,39.3700787401574803149606,1,0,0,0,0,0,0\n"                           // 1 in = 0.0254 m exactly
     "IntLeague,1.79985601151907847372210D-4,1,0,0,0,0,0,0\n"                   // 1 international league = 3 international nautical miles = 5556 m
     "IntNauticalMile,5.399568034557235421166307D-4,1,0,0,0,0,0,0\n"            // 1 international nautical mile = 1852 m exactly
@@ -230,13 +230,13 @@ constexpr char kUnitRecords[] =
     "Month,3.80517503805175038051750D-7,0,0,1,0,0,0,0\n"                       // the mean calendar month, 1/12 of 365 days = 2628000 s
     "NauticalMile,5.399568034557235421166307D-4,1,0,0,0,0,0,0\n"               // 1 nautical mile = 1852 m (the international one)
     "Newton,1,1,1,-2,0,0,0,0\n"                                                // 1 N = 1 kg m/s^2
-    "Oersted,.01256637061435917295385057,-1,0,-1,0,0,1,0\n"                    // 1 Oe = 1000/(4 pi) A/m
+    "Oersted,.01256637061435917295385057,-1,0,-1,0,0,1,0\n"                    // 1 Oe = 1000/(4 pi) A/m (with mu0 = 4 pi 1D-7 H/m exactly)
     "Ohm,1,2,1,-1,0,0,-2,0\n"                                                  // 1 ohm = 1 V/A
     "OtherCurrency,1.344,0,0,0,0,0,0,1\n"                                      // replaced at load by the exchange rate
     "Ounce,35.27396194958041291567581,0,1,0,0,0,0,0\n"                         // 1 avoirdupois ounce = 1/16 lb = 28.349523125 g
     "OunceForce,3.596942778485426311906195,1,1,-2,0,0,0,0\n"                   // 1 ozf = 1/16 lbf = 4.448222/16 N
     "ParisFoot,3.07843292987391354405822,1,0,0,0,0,0,0\n"                      // the old French foot, 12.789 in = 0.3248406 m
-    "Parsec,3.240779289444365023237688D-17,1,0,0,0,0,0,0\n"                    // 1 pc = 648000/pi au
+    "Parsec,3.240779289444365023237688D-17,1,0,0,0,0,0,0\n"                    // 1 pc = 648000/pi au (au/tan(1 arcsec) is 8D-12 smaller)
     "Pascal,1.000000,-1,1,-2,0,0,0,0\n"                                        // 1 Pa = 1 N/m^2
     "PascalSecond,1.000000,-1,1,-1,0,0,0,0\n"                                  // 1 Pa s
     "Peck,109.9846241495439,3,0,0,0,0,0,0\n"                                   // the imperial peck, 2 imperial gallons = 9.09218 L
@@ -250,7 +250,7 @@ constexpr char kUnitRecords[] =
     "Poise,10.0,-1,1,-1,0,0,0,0\n"                                             // 1 P = 0.1 Pa s
     "Pole,.1988387815159468702775789,1,0,0,0,0,0,0\n"                          // 1 pole = 1 rod = 16.5 ft = 5.0292 m
     "Pound,2.204622621848775807229738,0,1,0,0,0,0,0\n"                         // 1 lb = 0.45359237 kg exactly
-    "PoundForce,.2248089236553391444941372,1,1,-2,0,0,0,0\n"                   // 1 lbf = 4.448222 N
+    "PoundForce,.2248089236553391444941372,1,1,-2,0,0,0,0\n"                   // 1 lbf = 4.448222 N (1 lb * 9.80665 m/s^2 is 4.4482216152605 N)
     "Poundal,7.233013851209894380674993,1,1,-2,0,0,0,0\n"                      // 1 pdl = 1 lb ft/s^2 = 0.138254954376 N
     "PoundForcePerSquareInch,1.450377251854786024618376D-4,-1,1,-2,0,0,0,0\n"  // 1 psi = 4.448222 N / 0.0254^2 m^2
     "Quart,879.877380288283024877653,3,0,0,0,0,0,0\n"                          // the imperial quart, taken as 1.136522 L
@@ -265,13 +265,13 @@ constexpr char kUnitRecords[] =
     "Second,1,0,0,1,0,0,0,0\n"                                                 // the TIME base
     "Section,3.861021585424458472628811D-7,2,0,0,0,0,0,0\n"                    // 1 section = 1 square mile = 640 acres = 2589988.110336 m^2
     "ShortTon,1.10231131092438790361487D-3,0,1,0,0,0,0,0\n"                    // 1 short ton = 2000 lb = 907.18474 kg, as Ton
-    "SiderealDay,1.160576284386127188332592D-5,0,0,1,0,0,0,0\n"                // 1 sidereal day = 86164.0905 s (23 h 56 min 4.0905 s)
+    "SiderealDay,1.160576284386127188332592D-5,0,0,1,0,0,0,0\n"                // 1 sidereal day = 86164.0905 s = 23 h 56 min 4.0905 s (86164.09053 s more closely)
     "SiderealHour,2.785383082526705251998221D-4,0,0,1,0,0,0,0\n"               // 1 sidereal hour = 1/24 sidereal day
     "SiderealMinute,.01671229849516023151198932,0,0,1,0,0,0,0\n"               // 1 sidereal minute = 1/1440 sidereal day
     "SiderealSecond,1.002737909709613890719359,0,0,1,0,0,0,0\n"                // 1 sidereal second = 1/86400 sidereal day
-    "SiderealYear,3.168753604748750733340844D-8,0,0,1,0,0,0,0\n"               // 1 sidereal year = 365.25636 days
+    "SiderealYear,3.168753604748750733340844D-8,0,0,1,0,0,0,0\n"               // 1 sidereal year = 365.25636 days (365.256363 days more closely)
     "Siemens,1,-2,-1,1,0,0,2,0\n"                                              // 1 S = 1 A/V
-    "Slug,.06852175993014737124181302,0,1,0,0,0,0,0\n"                         // 1 slug = 1 lbf s^2/ft = 4.448222/0.3048 kg (with the 4.448222 N pound-force)
+    "Slug,.06852175993014737124181302,0,1,0,0,0,0,0\n"                         // 1 slug = 1 lbf s^2/ft = 4.448222/0.3048 kg with the 4.448222 N lbf (14.5939029 kg with the exact one)
     "Sphere,7.957747154594775D-2,0,0,0,0,1,0,0\n"                              // 1 sphere = 4 pi sr
     "SquareArpent,2.924922624608668982722094D-4,2,0,0,0,0,0,0\n"               // 1 square arpent = 32400 square French feet (French foot 12.789 in)
     "SquareFoot,10.76391041670972230833351,2,0,0,0,0,0,0\n"                    // 1 ft^2 = 0.09290304 m^2
@@ -299,13 +299,13 @@ constexpr char kUnitRecords[] =
     "Tablespoon,70372.9767769176636171710,3,0,0,0,0,0,0\n"                     // the Canadian tablespoon, 14.21 mL
     "Tesla,1,0,1,-1,0,0,-1,0\n"                                                // 1 T = 1 Wb/m^2
     "Tex,1000000.0,-1,1,0,0,0,0,0\n"                                           // 1 tex = 1 g/km
-    "Therm,9.478133944988910583284363D-9,2,1,-2,0,0,0,0\n"                     // 1 therm = 100000 Btu = 105506000 J
+    "Therm,9.478133944988910583284363D-9,2,1,-2,0,0,0,0\n"                     // 1 therm = 100000 Btu = 105506000 J (the US therm is 105480400 J)
     "Ton,1.10231131092438790361487D-3,0,1,0,0,0,0,0\n"                         // the short ton, 2000 lb = 907.18474 kg
     "TonRegister,0.3531466247128476507803658,3,0,0,0,0,0,0\n"                  // 100 ft^3, taken as 2.831685 m^3
     "Tonne,1D-3,0,1,0,0,0,0,0\n"                                               // 1 t = 1000 kg
     "Torr,7.500616827041697508018752D-3,-1,1,-2,0,0,0,0\n"                     // 1 torr = 101325/760 Pa
     "Township,1.072505995951238464619114D-8,2,0,0,0,0,0,0\n"                   // 1 township = 36 sections = 36 mi^2
-    "TropicalYear,3.168876540268821100342782D-8,0,0,1,0,0,0,0\n"               // 1 tropical (mean solar) year = 365.24219 days
+    "TropicalYear,3.168876540268821100342782D-8,0,0,1,0,0,0,0\n"               // 1 tropical year = 365.24219 days, the mean tropical year of about 2000
     "TroyCarat,5000.0,0,1,0,0,0,0,0\n"                                         // 0.2 g
     "TroyGrain,15432.35835294143065060817,0,1,0,0,0,0,0\n"                     // 1 troy grain = 1 grain = 64.79891 mg
     "TroyOunce,32.15074656862798052210035,0,1,0,0,0,0,0\n"                     // 1 troy ounce = 480 grains = 31.1034768 g
@@ -317,7 +317,7 @@ constexpr char kUnitRecords[] =
     "UkBushel,27.49615603738597344091296,3,0,0,0,0,0,0\n"                      // 1 imperial bushel = 8 imperial gallons = 36.36872 L
     "UkCup,4399.38225634109360899980,3,0,0,0,0,0,0\n"                          // 8 imperial fluid ounces = 227.3045 mL
     "UkDryBushel,27.49615603738597344091296,3,0,0,0,0,0,0\n"                   // 1 imperial dry bushel = 8 imperial gallons = 36.36872 L (the imperial bushel serves dry and liquid goods)
-    "UkFluidDrachm,281560.6378228323680349487,3,0,0,0,0,0,0\n"                 // 1 imperial fluid drachm = 1/8 imperial fluid ounce = 3.5516328125 mL
+    "UkFluidDrachm,281560.6378228323680349487,3,0,0,0,0,0,0\n"                 // 1 imperial fluid drachm = 1/8 imperial fluid ounce = 3.5516328125 mL (FluidDram rounds it to 3.551633 mL)
     "UkFluidOunce,35195.07972785404600436859,3,0,0,0,0,0,0\n"                  // 1 imperial fluid ounce = 1/160 imperial gallon = 28.4130625 mL
     "UkGallon,219.969248299087787527304,3,0,0,0,0,0,0\n"                       // 1 imperial gallon = 4.54609 L exactly
     "UkGill,7039.015945570809200873718,3,0,0,0,0,0,0\n"                        // 1 imperial gill = 5 imperial fluid ounces = 142.0653125 mL
@@ -326,16 +326,16 @@ constexpr char kUnitRecords[] =
     "UkMinim,16893638.26936994208209692,3,0,0,0,0,0,0\n"                       // 1 imperial minim = 1/60 imperial fluid drachm = 1/76800 imperial gallon
     "UkNauticalMile,5.396118248376847630888244D-4,1,0,0,0,0,0,0\n"             // 1 British (Admiralty) nautical mile = 6080 ft = 1853.184 m
     "UkPeck,109.9846241495438937636518,3,0,0,0,0,0,0\n"                        // 1 imperial peck = 2 imperial gallons = 9.09218 L
-    "UkPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                        // 1 imperial pint = 1/8 imperial gallon = 568.26125 mL
-    "UkQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                       // 1 imperial quart = 1/4 imperial gallon = 1136.5225 mL
-    "UkQuarter,.07873652220888485025820493,0,1,0,0,0,0,0\n"                    // 1 UK quarter = 28 lb = 12.70058636 kg, as Quarter
+    "UkPint,1759.753986392702300218429,3,0,0,0,0,0,0\n"                        // 1 imperial pint = 1/8 imperial gallon = 568.26125 mL (Pint rounds it to 568.261 mL)
+    "UkQuart,879.8769931963511501092147,3,0,0,0,0,0,0\n"                       // 1 imperial quart = 1/4 imperial gallon = 1136.5225 mL (Quart rounds it to 1136.522 mL)
+    "UkQuarter,.07873652220888485025820493,0,1,0,0,0,0,0\n"                    // 1 UK quarter = 28 lb = 12.70058636 kg (Quarter rounds it to 12.70058 kg)
     "UkStone,.1574730444177697005164099,0,1,0,0,0,0,0\n"                       // 1 stone = 14 lb = 6.35029318 kg
     "UkTablespoon,56179.77528089888,3,0,0,0,0,0,0\n"                           // 17.8 mL
     "UkTeaspoon,281690.1408450704225352112676056338028169,3,0,0,0,0,0,0\n"     // 3.55 mL
     "UnifiedAtomicMass,6.02250006022500060225001D+26,0,1,0,0,0,0,0\n"          // 1 u taken as 1.66044D-27 kg
     "Unit,6.24D18,0,0,0,0,0,1,0\n"                                             // the elementary charge: 6.24D18 in a coulomb
     "UnitPole,7957747.154594766788444188,2,1,-1,0,0,-1,0\n"                    // 1 unit pole = 4 pi maxwells = 4 pi * 1D-8 Wb
-    "UsBushel,28.37759325840174661357171,3,0,0,0,0,0,0\n"                      // 1 US bushel = 2150.42 in^3 = 35.23907016688 L
+    "UsBushel,28.37759325840174661357171,3,0,0,0,0,0,0\n"                      // 1 US bushel = 2150.42 in^3 = 35.23907016688 L (UsDryPeck rounds its quarter to 8.809768 L)
     "UsCent,100.0,0,0,0,0,0,0,1\n"                                             // 100 per US dollar
     "UsCup,4237.288135593220338983050847457627118644,3,0,0,0,0,0,0\n"          // 236 mL
     "UsDollar,1.0,0,0,0,0,0,0,1\n"                                             // the CURRENCY base
@@ -376,6 +376,8 @@ constexpr char kUnitRecords[] =
 
 }  // namespace
 
-std::string_view UnitDatabaseText() { return {kUnitRecords, sizeof kUnitRecords - 1}; }
+std::string_view UnitDatabaseText() {
+  return {kUnitRecords, sizeof kUnitRecords - 1};
+}
 
 }  // namespace tambrell

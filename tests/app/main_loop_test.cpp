@@ -100,9 +100,11 @@ TEST(Dialogue, ExchangeRateReminderAsksAgainWithoutANewRule) {
   Dialogue d("1.5");
   d.keys().Line("?E");
   d.Run();
-  EXPECT_EQ(d.Row(20), "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency.");
-  EXPECT_EQ(d.Row(21), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(22), "");
+  EXPECT_EQ(d.Row(18), RuleRow());
+  EXPECT_EQ(d.Row(20), "?E");
+  EXPECT_EQ(d.Row(21), "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency.");
+  EXPECT_EQ(d.Row(22), "┌CONVERT WHAT? ┐");
+  EXPECT_EQ(d.Row(23), "");
 }
 
 // A quantity typed on row 20, with its target prompt below it.

@@ -462,7 +462,7 @@ std::vector<double> SpreadOfValues() {
   return values;
 }
 
-TEST(Properties, TextToNumberOfNumberToTextAgreesToFifteenDigits) {
+TEST(NumberTextProperties, TextToNumberOfNumberToTextAgreesToFifteenDigits) {
   for (const double x : SpreadOfValues()) {
     const std::string text = NumberToText(x);
     const double y = TextToNumber(text);
@@ -474,7 +474,7 @@ TEST(Properties, TextToNumberOfNumberToTextAgreesToFifteenDigits) {
   }
 }
 
-TEST(Properties, SingleTextReadsBackToTheSingle) {
+TEST(NumberTextProperties, SingleTextReadsBackToTheSingle) {
   for (const double x : SpreadOfValues()) {
     const float f = static_cast<float>(x);
     if (!std::isnormal(f)) continue;

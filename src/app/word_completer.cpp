@@ -1,0 +1,60 @@
+#include "app/word_completer.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "console/ascii.hpp"
+
+namespace tambrell {
+namespace {
+
+constexpr std::array<std::string_view, 10> kCommandWords{"PER",    "HELP",   "EXIT",   "END",     "CLS",
+                                                         "ANSWER", "RESULT", "CELSIUS", "FAHRENHEIT", "HELP2"};
+
+}  // namespace
+
+WordCompleter::WordCompleter(const UnitDatabase& units, const std::vector<std::string_view>& spellings) {
+  auto add = [this](std::string_view shown) {
+    std::string upper = AsciiUpper(shown);
+    const bool known = std::any_of(words_.begin(), words_.end(), [&](const Word& w) { return w.upper == upper; });
+    if (!known) words_.push_back(Word{std::move(upper), std::string(shown)});
+  };
+  for (const auto& unit : units.units) add(unit.name);
+  for (auto spelling : spellings) add(spelling);
+  for (auto command : kCommandWords) add(command);
+  std::stable_sort(words_.begin(), words_.end(),
+                   [](const Word& a, const Word& b) { return a.upper.size() < b.upper.size(); });
+  for (const auto& prefix : units.prefixes) {
+    if (prefix.length >= 3) longPrefixes_.push_back(prefix.upperSpelling);
+  }
+}
+
+void WordCompleter::Collect(std::string_view typedPrefix, std::string_view rest,
+                            std::vector<std::string>& out) const {
+  const std::string upperRest = AsciiUpper(rest);
+  for (const auto& word : words_) {
+    if (word.upper.size() > upperRest.size() && StartsWith(word.upper, upperRest)) {
+      out.push_back(std::string(typedPrefix) + word.shown);
+    }
+  }
+}
+
+std::vector<std::string> WordCompleter::Candidates(std::string_view word) const {
+  std::vector<std::string> out;
+  Collect({}, word, out);
+  // Metric prefixes in front of a unit, each optionally followed by "_".
+  std::size_t start = 0;
+  while (true) {
+    const std::string upper = AsciiUpper(word.substr(start));
+    const auto prefix = std::find_if(longPrefixes_.begin(), longPrefixes_.end(),
+                                     [&](const std::string& p) { return StartsWith(upper, p); });
+    if (prefix == longPrefixes_.end()) break;
+    start += prefix->size();
+    if (start < word.size() && word[start] == '_') ++start;
+    if (start >= word.size()) break;
+    Collect(word.substr(0, start), word.substr(start), out);
+  }
+  return out;
+}
+
+}  // namespace tambrell

@@ -1,0 +1,33 @@
+// The words that Tab completes at the prompts: unit names (also behind any
+// number of metric prefixes), accepted spellings and command words.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/completer.hpp"
+#include "units/unit_database.hpp"
+
+namespace tambrell {
+
+class WordCompleter final : public Completer {
+ public:
+  // `spellings`: further accepted spellings, in capitals.
+  WordCompleter(const UnitDatabase& units, const std::vector<std::string_view>& spellings);
+  std::vector<std::string> Candidates(std::string_view word) const override;
+
+ private:
+  struct Word {
+    std::string upper;
+    std::string shown;
+  };
+  // Matches the start of `rest` against every word; shortest words first so
+  // that cycling reaches the common units early.
+  void Collect(std::string_view typedPrefix, std::string_view rest, std::vector<std::string>& out) const;
+
+  std::vector<Word> words_;                // unit names, spellings, command words
+  std::vector<std::string> longPrefixes_;  // "KILO", "MEGA", ... in capitals
+};
+
+}  // namespace tambrell

@@ -1,0 +1,65 @@
+// The three result rows: the RESULT row with grouped digits and the claim of
+// an exact answer, the single-precision row and the raw row. Also leaves the
+// answer texts that the next prompt offers for reuse.
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "console/rows.hpp"
+#include "engine/engine.hpp"
+#include "engine/result_rules.hpp"
+
+namespace tambrell {
+
+void ShowResult(EngineContext& context) {
+  Console& console = context.console;
+  CycleState& state = context.state;
+  const double value = state.runningValue;
+
+  SettleTargetPlural(state.LastTargetText, value, state.pluralSuffix,
+                     state.spelling.FixedFormFlag);
+  state.spelling.FixedFormFlag = false;
+  ApplyTargetFixUps(state.LastTargetText);
+  const std::string& target = state.LastTargetText;
+
+  // The typed target (the row above the cursor) gives way to its display form.
+  const int row = console.CursorRow();
+  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
+  PrintBlankRow(console);
+  console.MoveCursor(row - 1);
+  console.PrintLine(target);
+
+  const std::string raw = NumberToText(value);
+  const std::string_view rawAnswer =
+      std::string_view(raw).substr(!raw.empty() && raw.front() == ' ' ? 1 : 0);
+  state.RawAnswerText.assign(rawAnswer).append(" ").append(target);
+
+  console.Print(Cp(" RESULT: "));
+  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag);
+  for (int i = 0; i < layout.pieceCount; ++i) {
+    console.Print(layout.pieces[static_cast<std::size_t>(i)]);
+  }
+  state.AbsAnswerText.assign(layout.shownNumber).append(" ").append(target);
+
+  if (layout.effectivelyExact) {
+    console.Print(" ");
+    console.Print(target);
+    console.Print(",");
+    console.PrintLine(Cp(" (±Absolutely or effectively so);"));
+  } else {
+    console.Print("  ");
+    console.Print(target);
+    console.PrintLine(Cp(";              "));
+  }
+
+  console.Print(Cp("     or:  "));
+  console.Print(FormatScientific(TextToNumber(state.RawAnswerText)));
+  console.Print(target);
+  console.PrintLine(Cp(",  (Single Precision);"));
+
+  console.Print(Cp("      x:  "));
+  console.Print(state.RawAnswerText);
+  console.PrintLine(Cp(",  (RAW answer!)."));
+
+  state.SavedQuantityText = state.LastQuantityText;
+}
+
+}  // namespace tambrell

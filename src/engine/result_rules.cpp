@@ -1,0 +1,315 @@
+#include "engine/result_rules.hpp"
+
+#include <cmath>
+
+#include "console/number_text.hpp"
+#include "engine/term_text.hpp"
+
+namespace tambrell {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Singular and plural of the target
+
+enum class Tri { Any, Yes, No };
+
+constexpr bool Matches(Tri wanted, bool actual) {
+  return wanted == Tri::Any || (wanted == Tri::Yes) == actual;
+}
+
+enum class PluralAction { None, DeleteS, InsertSuffix };
+
+struct PluralRow {
+  Tri endsInS;   // the character before the boundary is a lower-case "s"
+  Tri fixed;     // the fixed-form flag
+  Tri aboveOne;  // the answer exceeds 1
+  PluralAction action;
+};
+
+// At each boundary the first row that holds acts and ends the pass; a
+// boundary where none holds is passed over.
+constexpr std::array<PluralRow, 4> kPluralRows{{
+    {Tri::Yes, Tri::Any, Tri::Yes, PluralAction::None},
+    {Tri::Yes, Tri::No, Tri::No, PluralAction::DeleteS},
+    {Tri::Any, Tri::Yes, Tri::No, PluralAction::None},
+    {Tri::No, Tri::No, Tri::Any, PluralAction::InsertSuffix},
+}};
+
+struct FixUp {
+  std::string_view start;  // in capitals
+  std::string_view becomes;
+};
+
+constexpr std::array<FixUp, 4> kFixUps{{
+    {"HERTZ", "Hertz"},
+    {"LUX", "Lux"},
+    {"OTHERCURRENC", "OtherCurrency"},
+    {"SIEMEN", "Siemens"},
+}};
+
+// ---------------------------------------------------------------------------
+// Digits of the answer
+
+enum class Rounding {
+  FloorKeepText,  // the integer part is the floor; its text stays
+  FloorToWhole,   // the answer becomes its floor
+  UpToWhole,      // the answer becomes its floor + 1
+  Half,           // the fraction becomes .5
+};
+
+struct RoundingRule {
+  std::string_view fractionStart;
+  bool needsIntegerPart;  // holds only when the integer part is not 0
+  Rounding rounding;
+};
+
+// Tried in order on the fraction text of a fixed-form answer; the first that
+// holds applies. A value within its last digits of a whole number or a half
+// is shown as one, with the claim.
+constexpr std::array<RoundingRule, 5> kRoundingRules{{
+    {".000000000000", true, Rounding::FloorKeepText},
+    {".00000", false, Rounding::FloorToWhole},
+    {".999", false, Rounding::UpToWhole},
+    {".5000", false, Rounding::Half},
+    {".4999", false, Rounding::Half},
+}};
+
+// Shortest texts of at most 9 characters between these bounds are exact.
+constexpr double kExactBelow = 1e16;
+constexpr double kExactAbove = 1e-16;
+constexpr std::size_t kShortRawText = 9;
+// Integer and fraction texts of at most this many characters together are
+// exact (every fixed-form answer of 1 or more).
+constexpr std::size_t kExactDigitsText = 17;
+// Answers between this bound and 1 are shown without a digit mask.
+constexpr double kMaskBelowOneBound = 1e-14;
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (const char c : text) {
+    if (c != ' ') result += c;
+  }
+  return result;
+}
+
+// The fraction text in groups of three digits after the point and the first
+// digit (".577 777 777 78"), trailing blanks removed. Characters past the
+// 25th are dropped; no answer has that many.
+std::string GroupFraction(std::string_view fraction) {
+  std::string grouped;
+  grouped.reserve(32);
+  grouped.append(fraction.substr(0, 4));
+  for (std::size_t start = 4; start < 25; start += 3) {
+    grouped += ' ';
+    if (start < fraction.size()) grouped.append(fraction.substr(start, 3));
+  }
+  grouped.erase(grouped.find_last_not_of(' ') + 1);
+  return grouped;
+}
+
+// A money fraction: rounded to four places, halves to even, in shortest
+// form (".5778"; "0" when it rounds to nothing).
+std::string CurrencyFraction(std::string_view fraction) {
+  const double tenThousandths = std::nearbyint(TextToNumber(fraction) * 10000);
+  return NumberToText(tenThousandths / 10000).substr(1);
+}
+
+bool HasNonZeroDigit(std::string_view text) {
+  for (const char c : text) {
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+// The digit mask for an integer text of `length` characters: one "#" per
+// character and one more per group separator.
+std::string IntegerMask(std::size_t length) {
+  std::size_t positions = length;
+  if (length > kExactDigitsText) {
+    positions = 21;
+  } else if (length >= 6) {
+    positions += (length - 3) / 3;
+  }
+  std::string mask(positions, '#');
+  mask += ",.";
+  return mask;
+}
+
+// The working texts of one layout: the answer's magnitude split at its point
+// or exponent letter.
+struct Digits {
+  double value = 0;         // the magnitude; rounding may change it
+  std::string integerText;  // the shortest text up to the point, leading blank included
+  double integerPart = 0;
+  std::string fraction;     // from the point (or the exponent letter) on
+  std::string exponent;     // "D+20" in the exponent form
+  bool exact = false;
+};
+
+// Splits the shortest text at its first "D", "E" or ".". Returns false for
+// a whole number, which needs no rounding.
+bool Split(Digits& d, const std::string& raw) {
+  const std::size_t at = raw.find_first_of("DdEe.");
+  if (at == std::string::npos) return false;
+  d.integerText.assign(raw, 0, at);
+  if (raw[at] != '.') d.integerText += ' ';
+  d.integerPart = TextToNumber(d.integerText);
+  d.fraction.assign(raw, at);
+  return true;
+}
+
+bool IsExponentForm(const std::string& raw) {
+  const std::size_t n = raw.size();
+  auto isD = [](char c) { return c == 'D' || c == 'd'; };
+  return n > 4 && (isD(raw[n - 4]) || isD(raw[n - 5]));
+}
+
+void ExponentForm(Digits& d) {
+  const std::size_t letter = d.fraction.find_first_of("DdEe");
+  d.exponent.assign(d.fraction, letter);
+  d.fraction.resize(letter);
+  d.fraction = GroupFraction(d.fraction);
+  d.fraction += ' ';
+  d.fraction += d.exponent;
+}
+
+bool ApplyRoundingRule(Digits& d) {
+  for (const RoundingRule& rule : kRoundingRules) {
+    if (!StartsWith(d.fraction, rule.fractionStart)) continue;
+    if (rule.needsIntegerPart && d.integerPart == 0) continue;
+    switch (rule.rounding) {
+      case Rounding::FloorKeepText:
+        d.integerPart = std::floor(d.value);
+        d.fraction.clear();
+        break;
+      case Rounding::FloorToWhole:
+      case Rounding::UpToWhole:
+        d.integerPart = std::floor(d.value) + (rule.rounding == Rounding::UpToWhole ? 1 : 0);
+        d.value = d.integerPart;
+        d.integerText = NumberToText(d.integerPart);
+        d.fraction.clear();
+        break;
+      case Rounding::Half:
+        d.fraction = ".5";
+        break;
+    }
+    d.exact = true;
+    return true;
+  }
+  return false;
+}
+
+// Drops trailing "00" and "99" pairs (without rounding up); stops at the
+// first position where it does not cut, so 5.1009 keeps its digits.
+void TrimTrailingPairs(Digits& d) {
+  for (std::size_t j = d.fraction.size(); j >= 4; --j) {
+    const char c = d.fraction[j - 1];
+    if (c >= '1' && c <= '8') break;
+    const char before = d.fraction[j - 2];
+    if (before != c) break;
+    d.fraction.resize(j - 1);
+    d.exact = true;
+  }
+}
+
+}  // namespace
+
+void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix,
+                        bool fixedForm) {
+  for (std::size_t i = 2; i <= targetText.size(); ++i) {
+    if (i < targetText.size() && targetText[i] != '^' && targetText[i] != ' ') continue;
+    const bool endsInS = targetText[i - 1] == 's';
+    for (const PluralRow& row : kPluralRows) {
+      if (!Matches(row.endsInS, endsInS) || !Matches(row.fixed, fixedForm) ||
+          !Matches(row.aboveOne, value > 1)) {
+        continue;
+      }
+      if (row.action == PluralAction::DeleteS) targetText.erase(i - 1, 1);
+      if (row.action == PluralAction::InsertSuffix) targetText.insert(i, pluralSuffix);
+      return;
+    }
+  }
+}
+
+void ApplyTargetFixUps(std::string& targetText) {
+  for (const FixUp& fixUp : kFixUps) {
+    if (termtext::StartsWithUpper(targetText, fixUp.start)) {
+      targetText = fixUp.becomes;
+      return;
+    }
+  }
+}
+
+AnswerLayout LayoutAnswer(double value, bool currency) {
+  Digits d;
+  d.value = std::fabs(value);
+  const std::string raw = NumberToText(d.value);
+  d.exact = d.value > kExactAbove && d.value < kExactBelow && raw.size() <= kShortRawText;
+
+  if (Split(d, raw)) {
+    if (IsExponentForm(raw)) {
+      ExponentForm(d);
+    } else if (!ApplyRoundingRule(d)) {
+      TrimTrailingPairs(d);
+      if (d.integerText.size() + d.fraction.size() <= kExactDigitsText) d.exact = true;
+      if (currency) d.fraction = CurrencyFraction(d.fraction);
+      d.fraction = GroupFraction(d.fraction);
+      d.fraction += ' ';
+    }
+  }
+
+  AnswerLayout layout;
+  auto add = [&layout](std::string text) {
+    layout.pieces[static_cast<std::size_t>(layout.pieceCount++)] = std::move(text);
+  };
+  bool plain = true;
+  if (currency) {
+    d.exact = d.exponent.empty();
+  } else {
+    if (d.integerPart == 0 && d.fraction.empty()) {
+      d.integerPart = d.value;
+      d.integerText = NumberToText(d.value);
+      d.exact = true;
+    }
+    plain = (d.value > kMaskBelowOneBound && d.value < 1) || d.integerText.size() < 4;
+  }
+  if (plain && d.integerPart == 0 && d.fraction.empty()) {
+    d.integerPart = d.value;
+    d.exact = true;
+  }
+  // An answer shown as zero shows no sign.
+  const bool negative = value < 0 && (d.integerPart != 0 || HasNonZeroDigit(d.fraction));
+  const std::string_view fractionShown = WithoutLeadingBlanks(d.fraction);
+  const bool needsPoint = !StartsWith(d.fraction, ".");
+
+  std::string number = negative ? "-" : "";
+  number += WithoutBlanks(NumberToText(d.integerPart));
+  if (plain) {
+    add(" ");
+    add(number);
+    if (needsPoint) add(".");
+    add(std::string(fractionShown));
+  } else {
+    if (d.integerText.size() > kExactDigitsText) add(" ");
+    add(FormatMask(IntegerMask(d.integerText.size()), negative ? -d.integerPart : d.integerPart));
+    if (!d.fraction.empty()) add(std::string(WithoutLeadingBlanks(std::string_view(d.fraction).substr(1))));
+  }
+
+  if (needsPoint) number += '.';
+  number += fractionShown;
+  layout.shownNumber = number.substr(0, 1) + WithoutBlanks(std::string_view(number).substr(1));
+  layout.effectivelyExact = d.exact;
+  return layout;
+}
+
+}  // namespace tambrell

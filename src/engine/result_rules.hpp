@@ -1,0 +1,39 @@
+// The rules of the result presentation that do not touch the screen: the
+// singular or plural form of the target text, and the digits of the answer
+// with the recognition of values that are whole, halves or short fractions
+// within their last digits.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tambrell {
+
+// Singular or plural of the first word of the target text for the answer
+// `value`: an "s" is dropped for values up to 1, `pluralSuffix` is added
+// otherwise, and a fixed form is left alone.
+void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix,
+                        bool fixedForm);
+
+// Targets that begin with HERTZ, LUX, OTHERCURRENC or SIEMEN become that
+// single word.
+void ApplyTargetFixUps(std::string& targetText);
+
+struct AnswerLayout {
+  // The texts printed after " RESULT: ", in order, each on its own so that
+  // the row wraps between them.
+  std::array<std::string, 4> pieces;
+  int pieceCount = 0;
+  // The number as shown, without blanks (the reusable absolute answer).
+  std::string shownNumber;
+  // The RESULT row carries the claim of an exact answer.
+  bool effectivelyExact = false;
+};
+
+// Lays out `value` for the RESULT row. `currency` shows the fraction to four
+// places at most. Negative values are laid out by their magnitude and keep
+// their sign.
+AnswerLayout LayoutAnswer(double value, bool currency);
+
+}  // namespace tambrell

@@ -1,0 +1,50 @@
+// Case-blind tests on unit terms. Users type in any case; the rules compare
+// the term in capitals (a to z become A to Z, every other byte stays).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tambrell::termtext {
+
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// `upperWord` is written in capitals.
+constexpr bool EqualsUpper(std::string_view text, std::string_view upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Upper(text[i]) != upperWord[i]) return false;
+  }
+  return true;
+}
+
+constexpr bool StartsWithUpper(std::string_view text, std::string_view upperWord) {
+  return text.size() >= upperWord.size() && EqualsUpper(text.substr(0, upperWord.size()), upperWord);
+}
+
+constexpr bool EndsWithUpper(std::string_view text, std::string_view upperWord) {
+  return text.size() >= upperWord.size() &&
+         EqualsUpper(text.substr(text.size() - upperWord.size()), upperWord);
+}
+
+// How a rule tests a term.
+enum class Test {
+  Exact,      // the whole term is the word
+  Prefix,     // the term begins with the word
+  Suffix,     // the term ends with the word
+  NotSuffix,  // the term does not end with the word
+  Always,
+};
+
+constexpr bool Holds(Test test, std::string_view text, std::string_view upperWord) {
+  switch (test) {
+    case Test::Exact: return EqualsUpper(text, upperWord);
+    case Test::Prefix: return StartsWithUpper(text, upperWord);
+    case Test::Suffix: return EndsWithUpper(text, upperWord);
+    case Test::NotSuffix: return !EndsWithUpper(text, upperWord);
+    case Test::Always: return true;
+  }
+  return false;
+}
+
+}  // namespace tambrell::termtext

@@ -1,0 +1,216 @@
+// Parsing a unit specification term by term. Each term is recognised
+// (power, ending, spelling, unit name or metric prefixes) and applied at once
+// to the running value and the dimension balance, in term order: the last
+// bits of the answer, which the result presentation inspects, depend on
+// that order. The display texts of both sides are written as the terms go.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/control_flow.hpp"
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "engine/checked_math.hpp"
+#include "engine/engine.hpp"
+#include "engine/term_text.hpp"
+#include "engine/unit_spec_rules.hpp"
+#include "units/spelling.hpp"
+
+namespace tambrell {
+namespace {
+
+// A bound on prefixes per term. Each prefix shortens the term, so only a
+// spelling rule that lengthened the term again and again could reach it; the
+// term is then reported as undefined rather than looping.
+constexpr int kMaxPrefixesPerTerm = 256;
+
+constexpr std::string_view kPer = " PER ";
+
+// Restores the fixed-form flag set by earlier terms once this term has been
+// resolved: the flag is cleared while the term is resolved, so that what the
+// spelling rules did to this term alone can be told.
+class FixedFormScope {
+ public:
+  explicit FixedFormScope(bool& flag) : flag_(flag), before_(flag) { flag_ = false; }
+  ~FixedFormScope() { flag_ = flag_ || before_; }
+  FixedFormScope(const FixedFormScope&) = delete;
+  FixedFormScope& operator=(const FixedFormScope&) = delete;
+  bool SetByThisTerm() const { return flag_; }
+
+ private:
+  bool& flag_;
+  bool before_;
+};
+
+class SpecParser {
+ public:
+  explicit SpecParser(EngineContext& context)
+      : context_(context),
+        state_(context.state),
+        source_(context.state.SpecSign > 0),
+        sourceNumber_(TextToNumber(context.state.NumberPartText)) {}
+
+  void Parse(std::string_view specification) {
+    state_.sourceNumeratorText.clear();
+    state_.targetNumeratorText.clear();
+    std::string_view rest = specification;
+    while (true) {
+      const std::size_t start = rest.find_first_not_of(' ');
+      if (start == std::string_view::npos) return;
+      rest.remove_prefix(start);
+      const std::size_t end = std::min(rest.find(' '), rest.size());
+      const std::string_view typed = rest.substr(0, end);
+      rest.remove_prefix(end);
+      if (termtext::EqualsUpper(typed, "PER")) {
+        sign_ = -1;
+        continue;
+      }
+      ParseTerm(typed, rest);
+    }
+  }
+
+ private:
+  void ParseTerm(std::string_view typed, std::string_view rest) {
+    double power = 1;
+    std::string_view powerText;
+    std::string_view name = typed;
+    if (const std::size_t caret = typed.find('^'); caret != std::string_view::npos) {
+      powerText = typed.substr(caret);
+      power = TextToNumber(typed.substr(caret + 1));
+      if (power == 0) PowerError(typed);
+      name = typed.substr(0, caret);
+    }
+
+    term_.assign(name);
+    prefixText_.clear();
+    double prefixProduct = 1;
+    SpellingFlags& flags = state_.spelling;
+    int unit = -1;
+    bool fixedByTerm = false;
+    {
+      FixedFormScope fixed(flags.FixedFormFlag);
+      for (int prefixes = 0;; ++prefixes) {
+        NormaliseEnding(term_, sourceNumber_, autoEnding_, flags.PluralEnding);
+        ResolveUnitSpelling(context_.console, term_, flags);
+        unit = context_.units.FindUnit(term_);
+        if (unit >= 0) break;
+        const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
+        if (prefix < 0) UndefinedError(rest);
+        const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
+        prefixProduct = unitmath::Multiply(prefixProduct, record.value);
+        prefixText_ += LongPrefixSpelling(record.spelling);
+        term_.erase(0, std::min(term_.size(), static_cast<std::size_t>(record.length)));
+        WriteProvisionalTexts(powerText);
+      }
+      fixedByTerm = fixed.SetByThisTerm();
+    }
+
+    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(unit)];
+    std::string_view unitText = record.name;
+    AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding,
+                       fixedByTerm);
+    // Denominator terms show no ending; source numerators follow the number,
+    // target numerators keep the ending typed.
+    std::string_view ending;
+    if (sign_ > 0) ending = source_ ? autoEnding_ : flags.PluralEnding;
+    display_.assign(prefixText_).append(unitText).append(ending).append(powerText);
+    WriteTexts();
+    flags.PluralEnding.clear();
+
+    ApplyTerm(record, prefixProduct, power);
+    if (!source_) {
+      AdjustTargetText(state_.LastTargetText, state_.runningValue, state_.pluralSuffix,
+                       flags.FixedFormFlag);
+    }
+  }
+
+  // The texts of the term once its unit is known; only the last numerator
+  // term and the last PER term show.
+  void WriteTexts() {
+    if (source_) {
+      if (sign_ > 0) {
+        state_.sourceNumeratorText = display_;
+        state_.sourceText = display_;
+      } else {
+        state_.sourceText.assign(state_.sourceNumeratorText).append(kPer).append(display_);
+      }
+      state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
+    } else if (sign_ > 0) {
+      state_.targetNumeratorText = display_;
+      state_.LastTargetText = display_;
+    } else {
+      state_.LastTargetText.assign(state_.targetNumeratorText).append(kPer).append(display_);
+    }
+  }
+
+  // The texts while prefixes are being stripped, with the rest of the term
+  // as it stands; they remain if the term turns out undefined.
+  void WriteProvisionalTexts(std::string_view powerText) {
+    const SpellingFlags& flags = state_.spelling;
+    if (source_) {
+      if (sign_ > 0) {
+        state_.sourceText.assign(prefixText_).append(term_).append(autoEnding_).append(powerText);
+      } else {
+        state_.sourceText.assign(state_.sourceNumeratorText).append(kPer).append(prefixText_);
+      }
+      state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
+    } else if (sign_ > 0) {
+      state_.targetNumeratorText.assign(prefixText_)
+          .append(term_)
+          .append(flags.PluralEnding)
+          .append(powerText);
+      state_.LastTargetText = state_.targetNumeratorText;
+    } else {
+      state_.LastTargetText.assign(state_.targetNumeratorText).append(kPer).append(prefixText_);
+    }
+  }
+
+  // runningValue / (factor / prefixProduct) ^ (power x sign x SpecSign), and
+  // the unit's exponents times the same power added to the balance.
+  void ApplyTerm(const UnitRecord& record, double prefixProduct, double power) {
+    const double exponent = power * sign_ * state_.SpecSign;
+    const double base = unitmath::Divide(record.factor, prefixProduct);
+    state_.runningValue = unitmath::Divide(state_.runningValue, unitmath::Power(base, exponent));
+    for (int i = 0; i < kDimensionCount; ++i) {
+      std::int16_t& balance = state_.DimensionBalance[static_cast<std::size_t>(i)];
+      const double added = record.exponents[static_cast<std::size_t>(i)] * exponent;
+      balance = unitmath::RoundToInt16(balance + added);
+    }
+  }
+
+  [[noreturn]] void PowerError(std::string_view typed) {
+    Console& console = context_.console;
+    console.Print(Cp("Power error in term `"));
+    console.Print(typed);
+    console.PrintLine(Cp("'"));
+    EndRequest();
+  }
+
+  [[noreturn]] void UndefinedError(std::string_view rest) {
+    Console& console = context_.console;
+    console.Print(Cp("Undefined prefix OR unit within last input ` ... ?"));
+    console.Print(term_);
+    console.Print(rest);
+    console.PrintLine(Cp("? ...'"));
+    EndRequest();
+  }
+
+  EngineContext& context_;
+  CycleState& state_;
+  const bool source_;
+  const double sourceNumber_;  // the number of NumberPartText, on both sides
+  int sign_ = +1;              // -1 after PER
+  std::string term_;
+  std::string prefixText_;
+  std::string autoEnding_;
+  std::string display_;
+};
+
+}  // namespace
+
+void ParseUnitSpec(EngineContext& context, std::string_view specification) {
+  SpecParser(context).Parse(specification);
+}
+
+}  // namespace tambrell

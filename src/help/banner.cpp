@@ -1,0 +1,35 @@
+#include "console/colour.hpp"
+#include "console/rows.hpp"
+#include "help/help.hpp"
+#include "help/screen_texts.hpp"
+
+namespace tambrell {
+
+void ShowTitleBanner(Console& console) {
+  for (const RowLiteral& line : kTitleBanner) console.PrintLine(line);
+}
+
+void ShowInstructions(Console& console) {
+  console.SetColour(kNormalColour);
+  ShowTitleBanner(console);
+  PrintPieces(console, kInstructions);
+}
+
+void ShowDisclaimerPage(Console& console, int& disclaimerMode) {
+  const bool closing = disclaimerMode == 1;
+  console.SetColour(kNormalColour);
+  console.ClearScreen();
+  if (!closing) {
+    PrintPageHeader(console, kDisclaimerTitle, Cp("Page 1 of 1 (Subject "), '6');
+    PrintBlankRow(console);
+  }
+  ShowTitleBanner(console);
+  console.PrintLine();
+  if (closing) {
+    disclaimerMode = 0;
+    return;
+  }
+  PrintPageLines(console, kDisclaimerText);
+}
+
+}  // namespace tambrell

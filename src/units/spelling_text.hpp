@@ -1,0 +1,68 @@
+// Case-blind comparisons of a unit term with upper-case rule words.
+//
+// The term is never copied or upper-cased as a whole: each comparison folds
+// a to z of the term on the fly, so resolving a term allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/ascii.hpp"
+
+namespace tambrell::casefold {
+
+// Only a to z fold; every other byte (digits, $, |, CP437 letters) is itself.
+using tambrell::AsciiUpper;
+
+// `word` is upper case in all of these.
+constexpr bool EqualsUpper(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (AsciiUpper(text[i]) != word[i]) return false;
+  }
+  return true;
+}
+
+constexpr bool StartsWithUpper(std::string_view text, std::string_view word) {
+  return text.size() >= word.size() && EqualsUpper(text.substr(0, word.size()), word);
+}
+
+constexpr bool EndsWithUpper(std::string_view text, std::string_view word) {
+  return text.size() >= word.size() && EqualsUpper(text.substr(text.size() - word.size()), word);
+}
+
+// Orders the upper-cased text against the word by unsigned byte values:
+// negative, zero or positive.
+constexpr int CompareUpper(std::string_view text, std::string_view word) {
+  const std::size_t common = text.size() < word.size() ? text.size() : word.size();
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto a = static_cast<unsigned char>(AsciiUpper(text[i]));
+    const auto b = static_cast<unsigned char>(word[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  if (text.size() == word.size()) return 0;
+  return text.size() < word.size() ? -1 : 1;
+}
+
+// True when the word has no lower-case letter, so that it can ever match.
+constexpr bool IsUpperWord(std::string_view word) {
+  for (char c : word) {
+    if (c >= 'a' && c <= 'z') return false;
+  }
+  return true;
+}
+
+// Calls `visit` with each blank-separated word of `words` until it returns
+// true; reports whether one did.
+template <typename Visit>
+constexpr bool AnyWord(std::string_view words, Visit visit) {
+  while (!words.empty()) {
+    const std::size_t blank = words.find(' ');
+    if (visit(words.substr(0, blank))) return true;
+    if (blank == std::string_view::npos) break;
+    words.remove_prefix(blank + 1);
+  }
+  return false;
+}
+
+}  // namespace tambrell::casefold

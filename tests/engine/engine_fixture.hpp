@@ -1,0 +1,79 @@
+// A unit engine on a scripted console with the built-in unit tables, and
+// helpers that play the two halves of a request as the main loop does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/control_flow.hpp"
+#include "console/number_text.hpp"
+#include "engine/engine.hpp"
+#include "support/scripted_keys.hpp"
+#include "units/unit_database.hpp"
+
+namespace tambrell::testing {
+
+// The tables are read once for all tests: they never change after loading.
+inline const UnitDatabase& BuiltInUnits() {
+  static const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  return units;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  // The quantity line "<number> <units>" as the main loop leaves it before
+  // parsing: the number part, its value, and the units parsed with sign +1.
+  void ParseSource(std::string_view number, std::string_view units) {
+    state.NumberPartText.assign(number).append(" ");
+    state.LastQuantityText.assign(state.NumberPartText).append(units);
+    state.runningValue = TextToNumber(number);
+    state.SpecSign = +1;
+    ParseUnitSpec(context, units);
+  }
+
+  // The target reply parsed with sign -1.
+  void ParseTarget(std::string_view units) {
+    state.LastTargetText.assign(units);
+    state.spelling.FixedFormFlag = false;
+    state.SpecSign = -1;
+    ParseUnitSpec(context, units);
+  }
+
+  // A whole conversion: the quantity, the typed target on row `row` (the
+  // cursor then below it), and the result rows that follow.
+  void Convert(std::string_view number, std::string_view source, std::string_view target,
+               int row = 5) {
+    ParseSource(number, source);
+    console().MoveCursor(row, 1);
+    console().PrintLine(target);
+    ParseTarget(target);
+    ShowResult(context);
+  }
+
+  // Runs `parse` and returns the row it printed its message on, expecting
+  // the request to end there.
+  template <typename Parse>
+  std::string MessageOf(Parse parse, int row = 10) {
+    console().MoveCursor(row, 1);
+    EXPECT_THROW(parse(), EndRequestSignal);
+    return Row(row);
+  }
+
+  Console& console() { return io.console; }
+  std::string Row(int row) const { return RowUtf8(io.console.screen(), row); }
+
+  static DimensionVector Dims(std::initializer_list<int> exponents) {
+    DimensionVector v{};
+    std::size_t i = 0;
+    for (const int e : exponents) v[i++] = static_cast<std::int16_t>(e);
+    return v;
+  }
+
+  ScriptedConsole io;
+  CycleState state;
+  EngineContext context{io.console, BuiltInUnits(), state};
+};
+
+}  // namespace tambrell::testing

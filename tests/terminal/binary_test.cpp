@@ -1,0 +1,241 @@
+// The real program on a real terminal emulator (tmux), on a bare
+// pseudo-terminal, and between pipes.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tmux_pane.hpp"
+
+namespace tambrell {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Quoted;
+using testing::TmuxPane;
+
+constexpr const char* kRatePrompt = "Input Exchange Rate";
+constexpr const char* kTitle = "TAMBRELL (v 4.12)";
+constexpr const char* kExitMark = "[exit 0]";
+
+// Runs the program, then reports its exit status and the terminal modes it
+// left behind, and keeps the pane open for reading.
+std::string RunThenShowModes() {
+  return Quoted(TAMBRELL_BINARY) + "; echo \"[exit $?]\"; stty -a; exec sleep 600";
+}
+
+// The words of `stty -a` in the captured pane.
+std::set<std::string> ModeWords(const std::string& capture) {
+  std::istringstream words(capture.substr(capture.rfind("[exit")));
+  std::set<std::string> modes;
+  for (std::string word; words >> word;) modes.insert(word);
+  return modes;
+}
+
+void ExpectTerminalRestored(const std::string& capture) {
+  const auto modes = ModeWords(capture);
+  EXPECT_TRUE(modes.count("icanon")) << capture;
+  EXPECT_TRUE(modes.count("echo")) << capture;
+  EXPECT_TRUE(modes.count("ixon")) << capture;
+  EXPECT_FALSE(modes.count("-icanon")) << capture;
+  EXPECT_FALSE(modes.count("-echo")) << capture;
+}
+
+class TmuxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_F(TmuxTest, DrawsInColourAndExitRestoresTheTerminalLeavingTheClosingScreen) {
+  TmuxPane pane(RunThenShowModes());
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  // Ordinary text is yellow on blue, the status row blue on cyan.
+  const std::string colours = pane.Capture(false, true);
+  EXPECT_NE(colours.find("\x1b[93m\x1b[44m"), std::string::npos) << colours;
+  EXPECT_NE(colours.find("\x1b[34m\x1b[46m  Overwrite New Exchange Rate"), std::string::npos) << colours;
+
+  pane.Type("/");
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor("[exit 0]"));
+  const std::string after = pane.Capture(true);
+  ExpectTerminalRestored(after);
+  // The closing screen (the banner alone) stays on the normal screen.
+  const std::string closing = after.substr(0, after.find(kExitMark));
+  EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
+  EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+}
+
+TEST_F(TmuxTest, CtrlCLeavesThroughTheClosingScreen) {
+  TmuxPane pane(RunThenShowModes());
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  pane.SendKeys("C-c");
+  ASSERT_TRUE(pane.WaitFor(kExitMark));
+  const std::string after = pane.Capture(true);
+  ExpectTerminalRestored(after);
+  const std::string closing = after.substr(0, after.find(kExitMark));
+  EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
+  EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+}
+
+TEST_F(TmuxTest, TerminateSignalRestoresTheTerminal) {
+  TmuxPane pane(RunThenShowModes());
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  const int program = pane.ChildOfPane();
+  ASSERT_GT(program, 0);
+  kill(program, SIGTERM);
+  ASSERT_TRUE(pane.WaitFor(kExitMark, 2s));
+  ExpectTerminalRestored(pane.Capture(true));
+}
+
+TEST_F(TmuxTest, SmallWindowShowsAMessageAndTheScreenComesBack) {
+  TmuxPane pane(RunThenShowModes());
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  pane.Type("1.5");
+  pane.Resize(60, 20);
+  ASSERT_TRUE(pane.WaitFor("Please enlarge the window to at least 80 x 25"));
+  EXPECT_EQ(pane.Capture().find(kRatePrompt), std::string::npos);
+
+  pane.Resize(80, 25);
+  ASSERT_TRUE(pane.WaitUntilGone("Please enlarge"));
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  // Typing went on where it was: the reply so far is still there.
+  EXPECT_NE(pane.Capture().find("1 US_$ =1.5"), std::string::npos) << pane.Capture();
+  pane.SendKeys("Enter");
+  EXPECT_TRUE(pane.WaitFor("New EXCHANGE RATE will now be:  1 US_$ = 1.50000"));
+}
+
+TEST_F(TmuxTest, CtrlZGivesTheTerminalBackAndForegroundRedraws) {
+  TmuxPane pane("PS1='$ ' exec bash --norc --noprofile -i");
+  ASSERT_TRUE(pane.WaitFor("$"));
+  pane.Type(Quoted(TAMBRELL_BINARY));
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  pane.SendKeys("C-z");
+  ASSERT_TRUE(pane.WaitFor("Stopped"));
+  pane.Type("stty -a; echo '[exit 0]'");
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor(kExitMark));
+  ExpectTerminalRestored(pane.Capture(true));
+
+  pane.Type("fg");
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  EXPECT_NE(pane.Capture().find(kTitle), std::string::npos);  // the whole screen, not just new cells
+  pane.Type("/");
+  pane.SendKeys("Enter");
+  EXPECT_TRUE(pane.WaitFor("$ ", 5s));
+}
+
+// Reads whatever the program writes until `text` shows or time runs out.
+bool ReadUntil(int fd, const std::string& text, std::string& seen, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (seen.find(text) == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left <= 0ms) return false;
+    pollfd watched{fd, POLLIN, 0};
+    if (poll(&watched, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[4096];
+    const auto n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Waits up to `timeout` for the child; returns its status, or -1.
+int WaitForExit(pid_t child, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+    std::this_thread::sleep_for(10ms);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
+TEST(PseudoTerminalRun, ClosingTheTerminalEndsTheProgramPromptly) {
+  int master = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string seen;
+  ASSERT_TRUE(ReadUntil(master, kRatePrompt, seen, 10s));
+  close(master);
+  const int status = WaitForExit(child, 2s);
+  ASSERT_NE(status, -1) << "still running after the terminal went away";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Runs the program between pipes with `input`; returns what it wrote.
+std::string RunWithPipes(const std::string& input, int& status) {
+  int toChild[2];
+  int fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    close(toChild[1]);
+    close(fromChild[0]);
+    execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  [[maybe_unused]] const auto written = write(toChild[1], input.data(), input.size());
+  close(toChild[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fromChild[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
+  close(fromChild[0]);
+  status = WaitForExit(child, 10s);
+  return output;
+}
+
+TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
+  int status = -1;
+  const std::string output = RunWithPipes("\r\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n", status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(output.find('\x1b'), std::string::npos);
+  EXPECT_NE(output.find("║"), std::string::npos);  // glyphs as UTF-8
+  // The closing screen is the banner on a cleared screen: it ends the output.
+  const auto closing = output.rfind(kTitle);
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_EQ(output.find("CONVERT", closing), std::string::npos) << output;
+  for (std::size_t pos = 0; (pos = output.find('\n', pos)) != std::string::npos; ++pos) {
+    EXPECT_TRUE(pos == 0 || output[pos - 1] != ' ') << "trailing blank before line end at " << pos;
+  }
+}
+
+TEST(PipeRun, EndOfInputEndsWithTheScreenAsItStood) {
+  int status = -1;
+  const std::string output = RunWithPipes("", status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(output.find(kRatePrompt), std::string::npos) << output;
+  EXPECT_NE(output.find(kTitle), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace tambrell
