@@ -39,11 +39,7 @@ inline constexpr std::array<UnitPage, 3> kUnitPages{{
      "",
      {{{}, "ⁿ The CanCup has been coded to precise metric `ml(s)' not household `ounces'.", {}}},
      3},
-    {"VALID UNITS (H - S), WITH SPELL CODING AS SHOWN!",
-     "Page 2 of 6 (Subject ",
-     "Hand",
-     {{" ...", {}}},
-     2},
+    {"VALID UNITS (H - S), WITH SPELL CODING AS SHOWN!", "Page 2 of 6 (Subject ", "Hand", {{" ...", {}}}, 2},
     {"VALID UNITS (S - Z), WITH SPELL CODING AS SHOWN!",
      "Page 3 of 6 (Subject ",
      "SquarePerch",
@@ -58,31 +54,32 @@ struct PseudoUnitsPage {
   std::span<const RowLiteral> entries;
 };
 
+// clang-format off
 inline constexpr auto kPseudoUnits1 = std::to_array<RowLiteral>({
     "CAN¢", "CAN¢s", "Cent", "CentCAN", "Cents", "CentsCAN", "CentsUS", "CentUS", "US¢", "US¢s",
-    "¢CANs", "¢s", "¢sCAN", "¢sUS", "¢USs", "$", "$CAN", "$s", "$sCAN", "$sUS", "$US", "CAN$",
-    "CAN$s", "DollarUS", "DollarsUS", "DollarCAN", "DollarsCAN", "US$", "US$s", "-----",
-    "12Faraday", "12cFaraday", "12CarbonFaraday", "AcreFootUSsurvey", "AcreUSsurvey", "Amp",
-    "Ap (Apothecary)", "APgr", "ATM (atmosphere)", "AU (astronomical units)", "AUs", "ArcMin",
-    "ArcSec", "AvCalMo", "AverageCalMo", "AverageCalendarMo", "AverageCalendarMonth", "BTU",
-    "BTUs", "BU (bushel)", "BUs", "BdFeet", "BdFoot", "BdFt", "Bq (becqerel)", "BrdFeet",
-    "BrdFoot", "BrdFt", "Cal", "Calories", "CanFLoz", "CanGal", "CanPt", "CanQt", "Cd (candela)",
-    "Chain", "ChainGunter", "ChainRamden", "Chopine (CanPint)", "CoolTon", "Co (Coulomb)", "Cou",
-    "Coul", "Cu (Cubic)", "CubicCentiM", "CubicFt", "CubicIn", "CubicM", "CubicYd",
+    "¢CANs", "¢s", "¢sCAN", "¢sUS", "¢USs", "$", "$CAN", "$s", "$sCAN", "$sUS", "$US", "CAN$", "CAN$s",
+    "DollarUS", "DollarsUS", "DollarCAN", "DollarsCAN", "US$", "US$s", "-----", "12Faraday",
+    "12cFaraday", "12CarbonFaraday", "AcreFootUSsurvey", "AcreUSsurvey", "Amp", "Ap (Apothecary)",
+    "APgr", "ATM (atmosphere)", "AU (astronomical units)", "AUs", "ArcMin", "ArcSec", "AvCalMo",
+    "AverageCalMo", "AverageCalendarMo", "AverageCalendarMonth", "BTU", "BTUs", "BU (bushel)", "BUs",
+    "BdFeet", "BdFoot", "BdFt", "Bq (becqerel)", "BrdFeet", "BrdFoot", "BrdFt", "Cal", "Calories",
+    "CanFLoz", "CanGal", "CanPt", "CanQt", "Cd (candela)", "Chain", "ChainGunter", "ChainRamden",
+    "Chopine (CanPint)", "CoolTon", "Co (Coulomb)", "Cou", "Coul", "Cu (Cubic)", "CubicCentiM",
+    "CubicFt", "CubicIn", "CubicM", "CubicYd",
 });
 
 inline constexpr auto kPseudoUnits2 = std::to_array<RowLiteral>({
     "Cup", "Dy (day)", "DaySid", "DaySidereal", "Drachm (Apothecary Drachm)", "DySid",
-    "Engineer['s]Chain", "EngineeringChain", "Faraday", "Faraday12", "Faraday12C",
-    "Faraday12Carbon", "FaradayChem", "FaradayChemical", "FaradayPhy", "FaradayPhysical", "Feet",
-    "FeetUS", "FeetUSsurvey", "FLoz", "Foot", "FootUS", "FootUSsurvey", "FrFt", "FrPerch",
-    "FrSqArpent", "FrSqFt", "FrSqPerch", "FtUS", "FtUSsurvey", "G (gram)", "GAUSS", "Gal", "GalUS",
-    "GallonUS", "Gamma", "GammaMagnetic", "GammaMass", "GregMo", "GregYr", "Gy (gray)", "H (henry)",
-    "HourSidereal", "Hr (hour)", "HrSid", "Hz (hertz)", "Imperial (Uk)", "ImpGal", "ImpPt", "ImpQt",
-    "Inch", "KG (kilogram)", "KGF", "L (litre)", "LYr (LightYear)", "Lb (pound)",
-    "LbF (pound force)", "Liter (litre)", "Lm", "Lt", "LtYr", "Lx (lux)", "M (metre)", "MeanCalMo",
-    "Meter", "Mi (mile)", "Millennia", "Min (minute)", "MinuteSidereal", "MinSid",
-    "ML (Milli_Litre)", "Mo (month)", "MoGreg", "MonthGreg", "Mol", "Ne (Newton)",
+    "Engineer['s]Chain", "EngineeringChain", "Faraday", "Faraday12", "Faraday12C", "Faraday12Carbon",
+    "FaradayChem", "FaradayChemical", "FaradayPhy", "FaradayPhysical", "Feet", "FeetUS", "FeetUSsurvey",
+    "FLoz", "Foot", "FootUS", "FootUSsurvey", "FrFt", "FrPerch", "FrSqArpent", "FrSqFt", "FrSqPerch",
+    "FtUS", "FtUSsurvey", "G (gram)", "GAUSS", "Gal", "GalUS", "GallonUS", "Gamma", "GammaMagnetic",
+    "GammaMass", "GregMo", "GregYr", "Gy (gray)", "H (henry)", "HourSidereal", "Hr (hour)", "HrSid",
+    "Hz (hertz)", "Imperial (Uk)", "ImpGal", "ImpPt", "ImpQt", "Inch", "KG (kilogram)", "KGF",
+    "L (litre)", "LYr (LightYear)", "Lb (pound)", "LbF (pound force)", "Liter (litre)", "Lm", "Lt",
+    "LtYr", "Lx (lux)", "M (metre)", "MeanCalMo", "Meter", "Mi (mile)", "Millennia", "Min (minute)",
+    "MinuteSidereal", "MinSid", "ML (Milli_Litre)", "Mo (month)", "MoGreg", "MonthGreg", "Mol",
+    "Ne (Newton)",
 });
 
 inline constexpr auto kPseudoUnits3 = std::to_array<RowLiteral>({
@@ -94,11 +91,12 @@ inline constexpr auto kPseudoUnits3 = std::to_array<RowLiteral>({
     "SurveyingChain", "Surveyor['s]Chain", "TonCool", "TonRef", "TropYr", "TroyLb",
     "UAM (UnifiedAtomicMass)", "US USA (Us)", "Uk (United Kingdom)", "UkBu", "UkBus",
     "UkDryBu (UK Dry Bushel)", "UkDryBus", "UkFLoz", "UkGal", "UkPt", "UkQt", "UsBu", "UsBus",
-    "UsDryBu (US Dry Bushel)", "UsDryBus", "UsDryPk", "UsDryPt", "UsDryQt", "UsFLoz", "UsFt",
-    "UsGal", "UsPt", "UsQt", "V (volt)", "W (watt)", "Wb (weber)", "Wk (week)", "Yd (yard)", "Yr",
+    "UsDryBu (US Dry Bushel)", "UsDryBus", "UsDryPk", "UsDryPt", "UsDryQt", "UsFLoz", "UsFt", "UsGal",
+    "UsPt", "UsQt", "V (volt)", "W (watt)", "Wb (weber)", "Wk (week)", "Yd (yard)", "Yr",
     "Year (CalendarYear)", "YearGregorian", "YrGreg", "YearSidereal", "YrSid", "YearTropical",
     "YrTrop ■",
 });
+// clang-format on
 
 inline constexpr std::array<PseudoUnitsPage, 3> kPseudoUnitsPages{{
     {"Abbreviated│Pseudo Units 1", "Page 4 of 6 (Subject ", kPseudoUnits1},

@@ -30,7 +30,8 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::PseudoUnits2:
     case ChainScreen::PseudoUnits3:
       console.ClearScreen();
-      ShowPseudoUnitsPage(console, static_cast<int>(screen) - static_cast<int>(ChainScreen::PseudoUnits1) + 1);
+      ShowPseudoUnitsPage(console,
+                          static_cast<int>(screen) - static_cast<int>(ChainScreen::PseudoUnits1) + 1);
       break;
     case ChainScreen::MetricPrefixes:
       ShowPrefixPage(console, units);
@@ -44,7 +45,8 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::SiDefinitions3:
     case ChainScreen::SiDefinitions4:
     case ChainScreen::SiDefinitions5:
-      ShowSiDefinitionsPage(console, static_cast<int>(screen) - static_cast<int>(ChainScreen::SiDefinitions1) + 1);
+      ShowSiDefinitionsPage(console,
+                            static_cast<int>(screen) - static_cast<int>(ChainScreen::SiDefinitions1) + 1);
       break;
     case ChainScreen::Disclaimer: {
       int helpForm = 0;

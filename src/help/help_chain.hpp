@@ -36,10 +36,10 @@ struct ChainStep {
 };
 
 inline constexpr std::array<ChainStep, 15> kHelpChain{{
-    {ChainScreen::Description,
-     "PRESS ENTER FOR `VALID UNITS (A - G)': or ANY OTHER KEY TO RESUME PROGRAM.", 2, false, 2},
-    {ChainScreen::ValidUnits,
-     "PRESS ENTER FOR `VALID UNITS (H - S)': or ANY OTHER KEY TO RESUME PROGRAM.", 3, false, 2},
+    {ChainScreen::Description, "PRESS ENTER FOR `VALID UNITS (A - G)': or ANY OTHER KEY TO RESUME PROGRAM.",
+     2, false, 2},
+    {ChainScreen::ValidUnits, "PRESS ENTER FOR `VALID UNITS (H - S)': or ANY OTHER KEY TO RESUME PROGRAM.", 3,
+     false, 2},
     {ChainScreen::ValidUnitsContinued,
      "PRESS ENTER FOR `VALID UNITS (S - Z)': or ANY OTHER KEY TO RESUME PROGRAM.", 4, false, 2},
     {ChainScreen::ValidUnitsContinued,
@@ -48,22 +48,22 @@ inline constexpr std::array<ChainStep, 15> kHelpChain{{
      "PRESS ENTER FOR Abbreviated│Pseudo Units 2: or ANY OTHER KEY TO RESUME PROGRAM.", 6, false, 2},
     {ChainScreen::PseudoUnits2,
      "PRESS ENTER FOR Abbreviated│Pseudo Units 3: or ANY OTHER KEY TO RESUME PROGRAM.", 7, false, 2},
-    {ChainScreen::PseudoUnits3,
-     "PRESS ENTER FOR VALID METRIC PREFIXES: or ANY OTHER KEY TO RESUME PROGRAM.", 8, false, 2},
+    {ChainScreen::PseudoUnits3, "PRESS ENTER FOR VALID METRIC PREFIXES: or ANY OTHER KEY TO RESUME PROGRAM.",
+     8, false, 2},
     {ChainScreen::MetricPrefixes,
      "PRESS ENTER FOR `ILLUSTRATIONS': or PRESS ANY OTHER KEY TO RESUME PROGRAM.", 9, false, 2},
-    {ChainScreen::Illustrations,
-     "PRESS ENTER FOR `DEFINITIONS': or PRESS ANY OTHER KEY TO RESUME PROGRAM.", 10, false, 2},
-    {ChainScreen::SiDefinitions1,
-     "PRESS ENTER FOR `DEFINITIONS...P2/5': or ANY OTHER KEY TO RESUME PROGRAM.", 11, true, 2},
-    {ChainScreen::SiDefinitions2,
-     "PRESS ENTER FOR `DEFINITIONS...P3/5': or ANY OTHER KEY TO RESUME PROGRAM.", 12, true, 1},
-    {ChainScreen::SiDefinitions3,
-     "PRESS ENTER FOR `DEFINITIONS...P4/5': or ANY OTHER KEY TO RESUME PROGRAM.", 13, true, 2},
-    {ChainScreen::SiDefinitions4,
-     "PRESS ENTER FOR `DEFINITIONS...P5/5': or ANY OTHER KEY TO RESUME PROGRAM.", 14, true, 2},
-    {ChainScreen::SiDefinitions5,
-     "PRESS ENTER FOR DISCLAIMER: or ANY OTHER KEY TO RESUME PROGRAM.", 15, true, 1},
+    {ChainScreen::Illustrations, "PRESS ENTER FOR `DEFINITIONS': or PRESS ANY OTHER KEY TO RESUME PROGRAM.",
+     10, false, 2},
+    {ChainScreen::SiDefinitions1, "PRESS ENTER FOR `DEFINITIONS...P2/5': or ANY OTHER KEY TO RESUME PROGRAM.",
+     11, true, 2},
+    {ChainScreen::SiDefinitions2, "PRESS ENTER FOR `DEFINITIONS...P3/5': or ANY OTHER KEY TO RESUME PROGRAM.",
+     12, true, 1},
+    {ChainScreen::SiDefinitions3, "PRESS ENTER FOR `DEFINITIONS...P4/5': or ANY OTHER KEY TO RESUME PROGRAM.",
+     13, true, 2},
+    {ChainScreen::SiDefinitions4, "PRESS ENTER FOR `DEFINITIONS...P5/5': or ANY OTHER KEY TO RESUME PROGRAM.",
+     14, true, 2},
+    {ChainScreen::SiDefinitions5, "PRESS ENTER FOR DISCLAIMER: or ANY OTHER KEY TO RESUME PROGRAM.", 15, true,
+     1},
     {ChainScreen::Disclaimer,
      "PRESS ENTER FOR 1st Help..DESCRIPTION: or PRESS ANY OTHER KEY TO RESUME PROGRAM.", 1, false, 2},
 }};
@@ -75,12 +75,18 @@ inline constexpr std::array<int, 3> kUnitPageSteps{2, 3, 4};
 // alone by its command, so it has no entry of its own here.
 constexpr int EntryStep(HelpSubject subject) {
   switch (subject) {
-    case HelpSubject::Description: return 1;
-    case HelpSubject::ValidUnits: return 2;
-    case HelpSubject::MetricPrefixes: return 8;
-    case HelpSubject::Illustrations: return 9;
-    case HelpSubject::SiDefinitions: return 10;
-    case HelpSubject::Disclaimer: return 15;
+    case HelpSubject::Description:
+      return 1;
+    case HelpSubject::ValidUnits:
+      return 2;
+    case HelpSubject::MetricPrefixes:
+      return 8;
+    case HelpSubject::Illustrations:
+      return 9;
+    case HelpSubject::SiDefinitions:
+      return 10;
+    case HelpSubject::Disclaimer:
+      return 15;
   }
   return 1;
 }

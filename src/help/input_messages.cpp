@@ -13,6 +13,8 @@ void ShowInputErrorHelp(Console& console, std::string_view typedQuantityText) {
   PrintPageLines(console, kInputErrorHelp);
 }
 
-void ShowNumericInputMessage(Console& console) { PrintPageLines(console, kNumericInputMessage); }
+void ShowNumericInputMessage(Console& console) {
+  PrintPageLines(console, kNumericInputMessage);
+}
 
 }  // namespace tambrell

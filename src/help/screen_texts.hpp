@@ -49,8 +49,8 @@ inline constexpr auto kTitleBanner = std::to_array<RowLiteral>({
 // ---- Instructions below the banner at start-up ---------------------------
 
 inline constexpr auto kInstructions = std::to_array<Piece>({
-    {" AT `┌CONVERT... ? ┐'; for (HELP=?[#])║(EXIT)│(_)│(CS)║¢=|), see A)│B)│C) below",
-     Look::Normal, Ending::LineEnd},
+    {" AT `┌CONVERT... ? ┐'; for (HELP=?[#])║(EXIT)│(_)│(CS)║¢=|), see A)│B)│C) below", Look::Normal,
+     Ending::LineEnd},
     {"   A) Type  "},
     {" ? 1", Look::Emphasis},
     {" for the program description screen...", Look::Normal, Ending::LineEnd},
@@ -90,7 +90,9 @@ inline constexpr auto kInstructions = std::to_array<Piece>({
 
 inline constexpr std::size_t kDescriptionWidth = 79;
 
-consteval PageLine Prose(RowLiteral text) { return PageLine{PaddedTo(text, kDescriptionWidth)}; }
+consteval PageLine Prose(RowLiteral text) {
+  return PageLine{PaddedTo(text, kDescriptionWidth)};
+}
 
 inline constexpr RowLiteral kDescriptionTitle{"DESCRIPTION OF PROGRAM"};
 inline constexpr auto kDescription = std::to_array<PageLine>({
@@ -161,8 +163,7 @@ inline constexpr auto kDisclaimerText = std::to_array<PageLine>({
 
 // ---- Messages after a malformed CONVERT WHAT? line ------------------------
 
-inline constexpr RowLiteral kInputErrorBanner{
-    "◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ "};
+inline constexpr RowLiteral kInputErrorBanner{"◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ "};
 inline constexpr auto kInputErrorHelp = std::to_array<PageLine>({
     kBlankRowLine,
     {"How about the INPUT SPACES···↓·····················↓····↓ ?"},

@@ -30,6 +30,12 @@ struct CursesPresenter::CellLook {
   short pair;
 };
 
+struct CursesPresenter::TerminalLook {
+  int foreground;  // the terminal's colour numbers
+  int background;
+  attr_t attributes;
+};
+
 namespace {
 
 // Box and symbol glyphs need a character set that has them. A locale that
@@ -96,9 +102,12 @@ CursesPresenter::CursesPresenter(int inFd, int outFd, TerminalRestorer& restorer
   ChooseLocale();
   in_ = fdopen(dup(inFd), "r");
   out_ = fdopen(dup(outFd), "w");
-  if (in_ == nullptr || out_ == nullptr) throw std::runtime_error("cannot open the terminal");
-  curses_ = newterm(terminalType, out_, in_);
-  if (curses_ == nullptr) throw std::runtime_error("this terminal type is not known (TERM)");
+  if (in_ != nullptr && out_ != nullptr) curses_ = newterm(terminalType, out_, in_);
+  if (curses_ == nullptr) {
+    if (in_ != nullptr) std::fclose(in_);
+    if (out_ != nullptr) std::fclose(out_);
+    throw std::runtime_error("cannot use this terminal (is TERM right?)");
+  }
   set_term(curses_);
   inCurses_ = true;
   restorer_.PushUndo([this] { LeaveCurses(); });
@@ -113,10 +122,12 @@ CursesPresenter::CursesPresenter(int inFd, int outFd, TerminalRestorer& restorer
   TuneInputModes(inFd);
   def_prog_mode();  // so that coming back after Ctrl-Z restores these modes
 
+  for (auto& row : pairs_) row.fill(-1);
   if (has_colors()) {
     start_color();
     colours_ = true;
     sixteenColours_ = COLORS >= 16;
+    UseNormalColourAsPairZero();
   }
   usesAlternateScreen_ = !TerminfoString("smcup").empty();
   restorer_.SetCrashResetSequence(TerminfoString("sgr0") + TerminfoString("cnorm") +
@@ -164,8 +175,9 @@ void CursesPresenter::Resume() {
 }
 
 void CursesPresenter::Close(const Screen* lastScreen) {
+  const bool wasOpen = inCurses_;
   restorer_.Restore();
-  if (lastScreen == nullptr) return;
+  if (!wasOpen || lastScreen == nullptr) return;
   WriteOut(usesAlternateScreen_ ? CellsAsColouredText(CellsOf(*lastScreen)) : std::string("\r\n"));
 }
 
@@ -237,21 +249,35 @@ void CursesPresenter::ShowCursor(bool visible) {
   cursorVisibility_ = wanted;
 }
 
-CursesPresenter::CellLook CursesPresenter::LookOf(std::uint8_t attribute) {
-  attr_t attributes = BlinksIn(attribute) ? A_BLINK : A_NORMAL;
-  int foreground = AnsiColour(ForegroundOf(attribute));
-  const int background = AnsiColour(BackgroundOf(attribute));
-  if (!sixteenColours_ && foreground >= 8) {
-    attributes |= A_BOLD;  // eight-colour terminals show bright text as bold
-    foreground -= 8;
+CursesPresenter::TerminalLook CursesPresenter::TerminalLookOf(std::uint8_t attribute) const {
+  TerminalLook look{AnsiColour(ForegroundOf(attribute)), AnsiColour(BackgroundOf(attribute)),
+                    BlinksIn(attribute) ? A_BLINK : A_NORMAL};
+  if (!sixteenColours_ && look.foreground >= 8) {
+    look.attributes |= A_BOLD;  // eight-colour terminals show bright text as bold
+    look.foreground -= 8;
   }
-  if (!colours_) return {attributes, 0};
-  return {attributes, PairFor(foreground, background)};
+  return look;
+}
+
+CursesPresenter::CellLook CursesPresenter::LookOf(std::uint8_t attribute) {
+  const TerminalLook look = TerminalLookOf(attribute);
+  return {look.attributes, colours_ ? PairFor(look.foreground, look.background) : short{0}};
+}
+
+// Curses puts the terminal back into pair 0 after every update. With pair 0
+// as the normal text colour, echoing a typed character needs no colour change
+// at all. (The rest of a window larger than 80 x 25 then shows the normal
+// background too, which suits a full-screen program.)
+void CursesPresenter::UseNormalColourAsPairZero() {
+  const TerminalLook normal = TerminalLookOf(AttributeOf(kNormalColour));
+  if (assume_default_colors(normal.foreground, normal.background) != OK) return;
+  pairs_[static_cast<std::size_t>(normal.foreground)][static_cast<std::size_t>(normal.background)] = 0;
 }
 
 short CursesPresenter::PairFor(int foreground, int background) {
   short& pair = pairs_[static_cast<std::size_t>(foreground)][static_cast<std::size_t>(background)];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+  if (pair < 0) {
+    if (nextPair_ >= COLOR_PAIRS) return 0;
     init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background));
     pair = nextPair_++;
   }

@@ -46,8 +46,11 @@ class CursesPresenter final : public Presenter, public TerminalControl {
 
  private:
   struct CellLook;
+  struct TerminalLook;
+  TerminalLook TerminalLookOf(std::uint8_t attribute) const;
   CellLook LookOf(std::uint8_t attribute);
   short PairFor(int foreground, int background);
+  void UseNormalColourAsPairZero();
 
   void Draw();
   void DrawTooSmall();
@@ -78,7 +81,7 @@ class CursesPresenter final : public Presenter, public TerminalControl {
   bool showingTooSmall_ = false;
   int cursorVisibility_ = -1;  // as last set with curs_set; -1 unknown
 
-  // Colour pairs, allocated on first use: [foreground][background].
+  // Colour pairs, allocated on first use (-1: not yet): [foreground][background].
   std::array<std::array<short, 8>, 16> pairs_{};
   short nextPair_ = 1;
 };

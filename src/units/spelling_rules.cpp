@@ -1,6 +1,7 @@
 #include "units/spelling_rules.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -49,6 +50,14 @@ constexpr bool ReplacementsKeepLength() {
   return true;
 }
 static_assert(ReplacementsKeepLength());
+
+// The letters a national word can start with, to skip most positions at once.
+constexpr std::array<bool, 256> NationalInitials() {
+  std::array<bool, 256> initials{};
+  for (const NationalWord& w : kNationalWords) initials[static_cast<unsigned char>(w.word.front())] = true;
+  return initials;
+}
+constexpr auto kNationalInitials = NationalInitials();
 
 // ---------------------------------------------------------------------------
 // Minute words: the whole term, resolved at once.
@@ -104,42 +113,56 @@ struct Rule {
   Flow flow = Flow::StageDefault;
   std::uint8_t target = 0;
 
-  constexpr Rule Except(std::string_view words) const { return With([&](Rule& r) { r.except = words; }); }
-  constexpr Rule AndStartsWith(std::string_view w) const { return With([&](Rule& r) { r.alsoStartsWith = w; }); }
-  constexpr Rule LongerThanWord() const { return With([](Rule& r) { r.longerThanWord = true; }); }
-  constexpr Rule Keep() const { return With([](Rule& r) { r.rewrite = Rewrite::Keep; }); }
-  constexpr Rule Prepend(std::string_view t) const { return Set(Rewrite::Prepend, t); }
-  constexpr Rule Append(std::string_view t) const { return Set(Rewrite::Append, t); }
-  constexpr Rule Become(std::string_view t) const { return Set(Rewrite::Become, t); }
+  // Builders: each returns a copy with one more property, so that a table
+  // row reads as a sentence.
+  constexpr Rule Except(std::string_view words) const {
+    Rule r = *this;
+    r.except = words;
+    return r;
+  }
+  constexpr Rule AndStartsWith(std::string_view w) const {
+    Rule r = *this;
+    r.alsoStartsWith = w;
+    return r;
+  }
+  constexpr Rule LongerThanWord() const {
+    Rule r = *this;
+    r.longerThanWord = true;
+    return r;
+  }
+  constexpr Rule Keep() const { return Rewritten(Rewrite::Keep, {}); }
+  constexpr Rule Prepend(std::string_view t) const { return Rewritten(Rewrite::Prepend, t); }
+  constexpr Rule Append(std::string_view t) const { return Rewritten(Rewrite::Append, t); }
+  constexpr Rule Become(std::string_view t) const { return Rewritten(Rewrite::Become, t); }
   constexpr Rule Irregular(IrregularRewrite f, std::string_view t) const {
-    return With([&](Rule& r) {
-      r.rewrite = Rewrite::Irregular;
-      r.irregular = f;
-      r.text = t;
-    });
+    Rule r = Rewritten(Rewrite::Irregular, t);
+    r.irregular = f;
+    return r;
   }
-  constexpr Rule FixedForm() const { return With([](Rule& r) { r.fixedForm = true; }); }
+  constexpr Rule FixedForm() const {
+    Rule r = *this;
+    r.fixedForm = true;
+    return r;
+  }
   constexpr Rule ThenRule(int number) const {
-    return With([&](Rule& r) {
-      r.flow = Flow::JumpTo;
-      r.target = static_cast<std::uint8_t>(number);
-    });
+    Rule r = Then(Flow::JumpTo);
+    r.target = static_cast<std::uint8_t>(number);
+    return r;
   }
-  constexpr Rule ThenNextStage() const { return With([](Rule& r) { r.flow = Flow::EndStage; }); }
-  constexpr Rule ThenReturn() const { return With([](Rule& r) { r.flow = Flow::Return; }); }
+  constexpr Rule ThenNextStage() const { return Then(Flow::EndStage); }
+  constexpr Rule ThenReturn() const { return Then(Flow::Return); }
 
  private:
-  template <typename Change>
-  constexpr Rule With(Change change) const {
-    Rule copy = *this;
-    change(copy);
-    return copy;
+  constexpr Rule Rewritten(Rewrite kind, std::string_view t) const {
+    Rule r = *this;
+    r.rewrite = kind;
+    r.text = t;
+    return r;
   }
-  constexpr Rule Set(Rewrite kind, std::string_view t) const {
-    return With([&](Rule& r) {
-      r.rewrite = kind;
-      r.text = t;
-    });
+  constexpr Rule Then(Flow f) const {
+    Rule r = *this;
+    r.flow = f;
+    return r;
   }
 };
 
@@ -299,15 +322,29 @@ constexpr bool RulesWellFormed(std::span<const Rule> rules) {
 static_assert(JumpsPointForward(kQualifierRules) && RulesWellFormed(kQualifierRules));
 static_assert(JumpsPointForward(kUnitWordRules) && RulesWellFormed(kUnitWordRules));
 
-bool Holds(const Rule& r, std::string_view term) {
+// The term's length and end letters, upper-cased once per rewrite: nearly
+// every rule fails on them, which keeps a pass over the tables cheap.
+struct TermEnds {
+  explicit TermEnds(std::string_view term)
+      : size(term.size()),
+        first(term.empty() ? '\0' : AsciiUpper(term.front())),
+        last(term.empty() ? '\0' : AsciiUpper(term.back())) {}
+  std::size_t size;
+  char first;
+  char last;
+};
+
+bool Holds(const Rule& r, std::string_view term, const TermEnds& ends) {
   switch (r.test) {
     case Test::Is:
       return AnyWord(r.word, [&](std::string_view w) { return EqualsUpper(term, w); });
     case Test::StartsWith:
+      if (ends.size < r.word.size() || ends.first != r.word.front()) return false;
       if (!StartsWithUpper(term, r.word)) return false;
       if (r.longerThanWord && term.size() <= r.word.size()) return false;
       return !AnyWord(r.except, [&](std::string_view w) { return StartsWithUpper(term, w); });
     case Test::EndsWith:
+      if (ends.size < r.word.size() || ends.last != r.word.back()) return false;
       if (!EndsWithUpper(term, r.word)) return false;
       if (!r.alsoStartsWith.empty() && !StartsWithUpper(term, r.alsoStartsWith)) return false;
       return !AnyWord(r.except, [&](std::string_view w) { return EndsWithUpper(term, w); });
@@ -353,13 +390,15 @@ void Apply(const Rule& r, std::string& term, SpellingFlags& flags) {
 RulesOutcome RunRules(std::span<const Rule> rules, Flow afterRewrite, int stage, std::string& term,
                       SpellingFlags& flags, SpellingTrace* trace) {
   std::size_t i = 0;
+  TermEnds ends(term);
   while (i < rules.size()) {
     const Rule& r = rules[i];
-    if (!Holds(r, term)) {
+    if (!Holds(r, term, ends)) {
       ++i;
       continue;
     }
     Apply(r, term, flags);
+    ends = TermEnds(term);
     NoteRule(trace, stage, i + 1);
     const Flow flow = r.flow == Flow::StageDefault ? afterRewrite : r.flow;
     switch (flow) {
@@ -385,6 +424,7 @@ void ReplaceNationalWord(std::string& term, SpellingTrace* trace) {
   const std::string_view scanned = term;
   bool found = false;
   for (std::size_t pos = 0; pos < scanned.size() && !found; ++pos) {
+    if (!kNationalInitials[static_cast<unsigned char>(AsciiUpper(scanned[pos]))]) continue;
     const std::string_view here = scanned.substr(pos);
     for (std::size_t w = 0; w < std::size(kNationalWords); ++w) {
       const NationalWord& nw = kNationalWords[w];

@@ -317,7 +317,7 @@ Question ApplySpelling(const SpellingRow& row, std::string& term, SpellingFlags&
       flags.PluralEnding.clear();
       break;
     case EndingChange::S:
-      flags.PluralEnding.assign("s");
+      flags.PluralEnding.assign(1, 's');  // (a literal trips a false -Wrestrict in g++ 12 -O3)
       break;
   }
   if (row.marks & kCurrencyMark) flags.CurrencyFlag = true;

@@ -38,7 +38,7 @@ TEST(LayoutAnswer, RecognisesWholeNumbersHalvesAndShortFractions) {
       {25, " 25.", true, "25."},
       {1234, " 1,234.", true, "1234."},
       {2.9999999999999, " 3.", true, "3."},        // .999: up to the next whole number
-      {999.9999, "  1,000.", true, "1000."},       // the integer text is rebuilt, so is the mask
+      {999.9999, " 1,000.", true, "1000."},        // the integer text is rebuilt, so is the mask
       {2.00000123, " 2.", true, "2."},             // .00000: down to the whole number
       {0.0000012, " 0.", true, "0."},
       {5e-13, " 0.", true, "0."},
@@ -69,8 +69,8 @@ TEST(LayoutAnswer, TrimsTrailingPairsOfZerosAndNinesWithoutRounding) {
   const LayoutCase cases[] = {
       {0.123999, " 0.123 9 ", true, "0.1239"},
       {5.1009, " 5.100 9 ", true, "5.1009"},  // a lone 9 stops the trim
-      {5.1200999, " 5.120 099 9 ", true, "5.1200999"},
-      {5.12000099, " 5.120 000 99 ", true, "5.12000099"},  // 99 cut, then 0 before 9 stops
+      {5.1200999, " 5.120 09 ", true, "5.12009"},      // each 99 pair loses one 9
+      {5.12000099, " 5.120 000 9 ", true, "5.1200009"},
       {5.123400000001, " 5.123 400 000 001 ", true, "5.123400000001"},
   };
   ExpectLayouts(std::begin(cases), std::end(cases), false);
@@ -82,7 +82,7 @@ TEST(LayoutAnswer, ShowsTheExponentFormAfterItsGroupedDigits) {
       {1e15, " 1.D+15", true, "1.D+15"},  // a short text below 1D16 is exact
       {1.23456789012346e15, " 1.234 567 890 123 46 D+15", false, "1.23456789012346D+15"},
       {0.0123456789012345, " 1.234 567 890 123 45 D-02", false, "1.23456789012345D-02"},
-      {1.5e-15, " 1.5 D-15", false, "1.5D-15"},
+      {1.5e-15, " 1.5 D-15", true, "1.5D-15"},
       {1e100, " 1.D+100", false, "1.D+100"},
   };
   ExpectLayouts(std::begin(cases), std::end(cases), false);

@@ -18,7 +18,9 @@ UnitDatabase TableOf(const std::vector<std::string>& names) {
   return units;
 }
 
-std::string Name(char initial, std::size_t length) { return initial + std::string(length - 1, 'x'); }
+std::string Name(char initial, std::size_t length) {
+  return initial + std::string(length - 1, 'x');
+}
 
 // Packs entries (a blank, the name, a blank) into rows of 80 columns, an
 // entry going to a new row when it would not fit whole.
@@ -40,9 +42,9 @@ using CataloguePagesTest = HelpTest;
 TEST_F(CataloguePagesTest, EntriesStayWholeAndMayEndExactlyInColumn80) {
   // Four 18-letter names fill a row exactly (4 x 20 columns); on the next
   // row a 19-letter name after three 18-letter ones would need column 81.
-  const std::vector<std::string> names = {Name('A', 18), Name('B', 18), Name('C', 18), Name('D', 18),
-                                          Name('E', 18), Name('F', 18), Name('G', 18), Name('K', 19),
-                                          Name('L', 3)};
+  const std::vector<std::string> names = {Name('A', 18), Name('B', 18), Name('C', 18),
+                                          Name('D', 18), Name('E', 18), Name('F', 18),
+                                          Name('G', 18), Name('K', 19), Name('L', 3)};
   const std::vector<std::string> rows = PackEntries(names);
   ASSERT_EQ(rows.size(), 3u);  // the rule as packed, independently of the program
 
@@ -58,9 +60,9 @@ TEST_F(CataloguePagesTest, EntriesStayWholeAndMayEndExactlyInColumn80) {
 }
 
 TEST_F(CataloguePagesTest, PagesBreakBeforeHandAndSquarePerchWithFootnotesAndPrompts) {
-  const std::vector<std::string> names = {"Acre",       "CanCup",      "Gunter'sChain", "Hand",
-                                          "Inch",       "SquareMile",  "SquarePerch",   "UsCup",
-                                          "UsDryPeck",  "UsDryPeck",   "Yard"};
+  const std::vector<std::string> names = {"Acre",      "CanCup",     "Gunter'sChain", "Hand",
+                                          "Inch",      "SquareMile", "SquarePerch",   "UsCup",
+                                          "UsDryPeck", "UsDryPeck",  "Yard"};
   keys().Enter().Enter().Press(Key::Char('x'));
   RunHelpChain(console(), TableOf(names), HelpSubject::ValidUnits);
   ASSERT_EQ(frames().size(), 3u);
@@ -124,7 +126,8 @@ TEST_F(CataloguePagesTest, TheRealTableGives102And107And90EntriesOnItsThreePages
     int bright = 0;
     for (int row = 2; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (Attribute(frames()[page], row, column) == AttributeOf(kEmphasisColour)) ++bright;
+        const Cell& cell = frames()[page].At(row, column);
+        if (cell.glyph != ' ' && cell.attribute == AttributeOf(kEmphasisColour)) ++bright;
       }
     }
     EXPECT_EQ(bright, expected[page]) << "page " << page + 1;

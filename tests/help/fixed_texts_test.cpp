@@ -16,14 +16,18 @@
 namespace tambrell {
 namespace {
 
-constexpr char Glyph(std::string_view cp437) { return cp437[0]; }
+constexpr char Glyph(std::string_view cp437) {
+  return cp437[0];
+}
 constexpr char kDoubleBar = Glyph(Cp("║"));
 constexpr char kSingleBar = Glyph(Cp("│"));
 constexpr char kJoint = Glyph(Cp("╧"));
 constexpr char kArrowDown = Glyph(Cp("↓"));
 
 // The character in a 1-based column.
-constexpr char At(std::string_view text, std::size_t column) { return text[column - 1]; }
+constexpr char At(std::string_view text, std::size_t column) {
+  return text[column - 1];
+}
 
 // Prompts: only the disclaimer's fills its row, and so moves the cursor on.
 constexpr bool PromptWidthsHold() {

@@ -34,7 +34,8 @@ inline ::testing::AssertionResult ScreenMatchesGolden(const Screen& screen, cons
     std::getline(expected, wanted);
     const std::string shown = RowUtf8(screen, row);
     if (shown != wanted) {
-      message += "\n  row " + std::to_string(row) + "\n    expected: [" + wanted + "]\n    shown:    [" + shown + "]";
+      message += "\n  row " + std::to_string(row) + "\n    expected: [" + wanted + "]\n    shown:    [" +
+                 shown + "]";
     }
   }
   if (message.empty()) return ::testing::AssertionSuccess();

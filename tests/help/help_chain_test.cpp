@@ -31,7 +31,9 @@ constexpr std::array<const char*, 15> kTitles{{
     "DISCLAIMER",
 }};
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
 
 using HelpChainTest = HelpTest;
 
@@ -89,9 +91,9 @@ struct LeaveCase {
   Key key;
   int row;
   int column;
-  int blankRow;            // a row that must be blank afterwards, or 0
-  int promptRow;           // a row that still shows its prompt, or 0
-  const char* firstRow;    // row 1 afterwards begins with this
+  int blankRow;          // a row that must be blank afterwards, or 0
+  int promptRow;         // a row that still shows its prompt, or 0
+  const char* firstRow;  // row 1 afterwards begins with this
 };
 
 const LeaveCase kLeaveCases[] = {
@@ -102,8 +104,8 @@ const LeaveCase kLeaveCases[] = {
     {"unit page 1, Esc", HelpSubject::ValidUnits, 0, Key::Char(kEscapeCharacter), 18, 75, 0, 20,
      "VALID UNITS (A - G)"},
     // Unit page 3: a 79-character prompt on row 20.
-    {"unit page 3, a key without a character", HelpSubject::ValidUnits, 2, Key::Special(scan::kF1),
-     18, 80, 0, 20, "VALID UNITS (S - Z)"},
+    {"unit page 3, a key without a character", HelpSubject::ValidUnits, 2, Key::Special(scan::kF1), 18, 80, 0,
+     20, "VALID UNITS (S - Z)"},
     // SI page 1: prompt on row 24. The blanks move down to row 24 and their
     // line end scrolls the screen up one row; then 2 rows up from row 24.
     {"SI page 1, scrolls", HelpSubject::SiDefinitions, 0, Key::Char('z'), 22, 1, 24, 0,

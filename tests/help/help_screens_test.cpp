@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "console/colour.hpp"
 #include "console/cp437.hpp"
+#include "golden_screen.hpp"
 #include "help/help.hpp"
 #include "help_fixture.hpp"
-#include "golden_screen.hpp"
 
 namespace tambrell::testing {
 namespace {
@@ -21,11 +22,21 @@ struct ChainScreenCase {
 
 // The fifteen screens in chain order, from the description on.
 constexpr std::array<ChainScreenCase, 15> kChainScreens{{
-    {"01_description", '1'},      {"02_units_a_g", '2'},        {"03_units_h_s", '2'},
-    {"04_units_s_z", '2'},        {"05_pseudo_units_1", '2'},   {"06_pseudo_units_2", '2'},
-    {"07_pseudo_units_3", '2'},   {"08_metric_prefixes", '3'},  {"09_illustrations", '4'},
-    {"10_si_definitions_1", '5'}, {"11_si_definitions_2", '5'}, {"12_si_definitions_3", '5'},
-    {"13_si_definitions_4", '5'}, {"14_si_definitions_5", '5'}, {"15_disclaimer", '6'},
+    {"01_description", '1'},
+    {"02_units_a_g", '2'},
+    {"03_units_h_s", '2'},
+    {"04_units_s_z", '2'},
+    {"05_pseudo_units_1", '2'},
+    {"06_pseudo_units_2", '2'},
+    {"07_pseudo_units_3", '2'},
+    {"08_metric_prefixes", '3'},
+    {"09_illustrations", '4'},
+    {"10_si_definitions_1", '5'},
+    {"11_si_definitions_2", '5'},
+    {"12_si_definitions_3", '5'},
+    {"13_si_definitions_4", '5'},
+    {"14_si_definitions_5", '5'},
+    {"15_disclaimer", '6'},
 }};
 
 class HelpScreensTest : public HelpTest {
@@ -65,9 +76,10 @@ TEST_F(HelpScreensTest, PageLabelShowsTheSubjectDigitInBrightWhite) {
   }
 }
 
-// On the unit pages an entry is a blank, the name and a blank, and only the
-// name's first letter is bright: a glyph that follows a blank which itself
-// follows a blank (or the row's start).
+// On the unit pages an entry is a blank, the name and a blank. The leading
+// blank and the name's first letter are printed bright, the rest normal. A
+// first letter is a letter after a blank that itself follows a blank or
+// stands in column 1 (so the " ..." that ends page 2 is not one).
 TEST_F(HelpScreensTest, UnitEntriesShowOnlyTheirFirstLetterInBrightWhite) {
   WalkWholeChain();
   struct Page {
@@ -77,14 +89,16 @@ TEST_F(HelpScreensTest, UnitEntriesShowOnlyTheirFirstLetterInBrightWhite) {
   for (const Page page : {Page{1, 16}, Page{2, 18}, Page{3, 15}}) {
     SCOPED_TRACE(kChainScreens[page.frame].golden);
     const Screen& screen = frames()[page.frame];
+    auto firstLetter = [&](int row, int column) {
+      return row >= 3 && row <= page.lastEntryRow && column >= 2 && column <= kScreenColumns &&
+             std::isalpha(screen.At(row, column).glyph) && screen.At(row, column - 1).glyph == ' ' &&
+             (column == 2 || screen.At(row, column - 2).glyph == ' ');
+    };
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        const bool entryRow = row >= 3 && row <= page.lastEntryRow;
-        const bool firstLetter = entryRow && column >= 2 && screen.At(row, column).glyph != ' ' &&
-                                 screen.At(row, column - 1).glyph == ' ' &&
-                                 (column == 2 || screen.At(row, column - 2).glyph == ' ');
-        const bool digit = row == 1 && column == 74;
-        const std::uint8_t wanted = AttributeOf(firstLetter || digit ? kEmphasisColour : kNormalColour);
+        const bool bright =
+            firstLetter(row, column) || firstLetter(row, column + 1) || (row == 1 && column == 74);
+        const std::uint8_t wanted = AttributeOf(bright ? kEmphasisColour : kNormalColour);
         ASSERT_EQ(Attribute(screen, row, column), wanted) << "row " << row << " column " << column;
       }
     }
@@ -114,9 +128,9 @@ TEST_F(HelpScreensTest, EveryTextRowBelowTheHeaderIsInTheNormalColour) {
     std::size_t frame;
     int firstRow;
   };
-  for (const Plain plain : {Plain{0, 2}, Plain{4, 2}, Plain{5, 2}, Plain{6, 2}, Plain{7, 4},
-                            Plain{8, 2}, Plain{9, 2}, Plain{10, 2}, Plain{11, 2}, Plain{12, 2},
-                            Plain{13, 2}, Plain{14, 2}}) {
+  for (const Plain plain :
+       {Plain{0, 2}, Plain{4, 2}, Plain{5, 2}, Plain{6, 2}, Plain{7, 4}, Plain{8, 2}, Plain{9, 2},
+        Plain{10, 2}, Plain{11, 2}, Plain{12, 2}, Plain{13, 2}, Plain{14, 2}}) {
     SCOPED_TRACE(kChainScreens[plain.frame].golden);
     for (int row = plain.firstRow; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {

@@ -52,3 +52,17 @@ std::string ScreenUtf8(const Screen& screen) {
 }
 
 }  // namespace tambrell::testing
+
+#include <fstream>
+#include <sstream>
+
+namespace tambrell::testing {
+
+std::string ReadGolden(std::string_view relativePath) {
+  std::ifstream in(std::string(TAMBRELL_GOLDEN_DIR) + "/" + std::string(relativePath));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace tambrell::testing

@@ -55,3 +55,8 @@ struct ScriptedConsole {
 };
 
 }  // namespace tambrell::testing
+
+namespace tambrell::testing {
+// The text of a golden file under tests/golden/.
+std::string ReadGolden(std::string_view relativePath);
+}  // namespace tambrell::testing

@@ -27,16 +27,24 @@ using testing::TmuxPane;
 constexpr const char* kRatePrompt = "Input Exchange Rate";
 constexpr const char* kTitle = "TAMBRELL (v 4.12)";
 constexpr const char* kExitMark = "[exit 0]";
+constexpr const char* kModesMark = "[modes shown]";
+// Shows the terminal modes between the two marks. The marks are split in the
+// command so that only the output, not the echoed command line, holds them.
+constexpr const char* kShowModes = "echo \"[ex\"\"it $?]\"; stty -a; echo \"[modes \"\"shown]\"";
 
 // Runs the program, then reports its exit status and the terminal modes it
-// left behind, and keeps the pane open for reading.
+// left behind, and keeps the pane open for reading. The shell ignores
+// Ctrl-C as an interactive one would; the program gets it as usual.
 std::string RunThenShowModes() {
-  return Quoted(TAMBRELL_BINARY) + "; echo \"[exit $?]\"; stty -a; exec sleep 600";
+  return "trap : INT; " + Quoted(TAMBRELL_BINARY) + "; " + kShowModes + "; exec sleep 600";
 }
 
 // The words of `stty -a` in the captured pane.
 std::set<std::string> ModeWords(const std::string& capture) {
-  std::istringstream words(capture.substr(capture.rfind("[exit")));
+  const auto from = capture.rfind("[exit");
+  const auto to = capture.rfind(kModesMark);
+  if (from == std::string::npos || to == std::string::npos || to < from) return {};
+  std::istringstream words(capture.substr(from, to - from));
   std::set<std::string> modes;
   for (std::string word; words >> word;) modes.insert(word);
   return modes;
@@ -68,7 +76,7 @@ TEST_F(TmuxTest, DrawsInColourAndExitRestoresTheTerminalLeavingTheClosingScreen)
 
   pane.Type("/");
   pane.SendKeys("Enter");
-  ASSERT_TRUE(pane.WaitFor("[exit 0]"));
+  ASSERT_TRUE(pane.WaitFor(kModesMark));
   const std::string after = pane.Capture(true);
   ExpectTerminalRestored(after);
   // The closing screen (the banner alone) stays on the normal screen.
@@ -81,7 +89,7 @@ TEST_F(TmuxTest, CtrlCLeavesThroughTheClosingScreen) {
   TmuxPane pane(RunThenShowModes());
   ASSERT_TRUE(pane.WaitFor(kRatePrompt));
   pane.SendKeys("C-c");
-  ASSERT_TRUE(pane.WaitFor(kExitMark));
+  ASSERT_TRUE(pane.WaitFor(kModesMark));
   const std::string after = pane.Capture(true);
   ExpectTerminalRestored(after);
   const std::string closing = after.substr(0, after.find(kExitMark));
@@ -95,7 +103,7 @@ TEST_F(TmuxTest, TerminateSignalRestoresTheTerminal) {
   const int program = pane.ChildOfPane();
   ASSERT_GT(program, 0);
   kill(program, SIGTERM);
-  ASSERT_TRUE(pane.WaitFor(kExitMark, 2s));
+  ASSERT_TRUE(pane.WaitFor(kModesMark, 2s));
   ExpectTerminalRestored(pane.Capture(true));
 }
 
@@ -117,16 +125,16 @@ TEST_F(TmuxTest, SmallWindowShowsAMessageAndTheScreenComesBack) {
 }
 
 TEST_F(TmuxTest, CtrlZGivesTheTerminalBackAndForegroundRedraws) {
-  TmuxPane pane("PS1='$ ' exec bash --norc --noprofile -i");
-  ASSERT_TRUE(pane.WaitFor("$"));
+  TmuxPane pane("PS1='[sh]$ ' exec bash --norc --noprofile -i");
+  ASSERT_TRUE(pane.WaitFor("[sh]$"));
   pane.Type(Quoted(TAMBRELL_BINARY));
   pane.SendKeys("Enter");
   ASSERT_TRUE(pane.WaitFor(kRatePrompt));
   pane.SendKeys("C-z");
   ASSERT_TRUE(pane.WaitFor("Stopped"));
-  pane.Type("stty -a; echo '[exit 0]'");
+  pane.Type(kShowModes);
   pane.SendKeys("Enter");
-  ASSERT_TRUE(pane.WaitFor(kExitMark));
+  ASSERT_TRUE(pane.WaitFor(kModesMark));
   ExpectTerminalRestored(pane.Capture(true));
 
   pane.Type("fg");
@@ -135,7 +143,7 @@ TEST_F(TmuxTest, CtrlZGivesTheTerminalBackAndForegroundRedraws) {
   EXPECT_NE(pane.Capture().find(kTitle), std::string::npos);  // the whole screen, not just new cells
   pane.Type("/");
   pane.SendKeys("Enter");
-  EXPECT_TRUE(pane.WaitFor("$ ", 5s));
+  EXPECT_TRUE(pane.WaitFor("[sh]$", 5s));
 }
 
 // Reads whatever the program writes until `text` shows or time runs out.

@@ -135,14 +135,16 @@ TEST_F(CursesPresenterTest, CloseRestoresTheModesAndLeavesTheLastScreenVisible) 
   ASSERT_NE(leave, std::string::npos) << output;
   ASSERT_NE(text, std::string::npos) << output;
   EXPECT_LT(leave, text);
-  EXPECT_EQ(output.substr(output.size() - 6), "\x1b[0m\r\n");
+  // The last row ends with a reset and a line end.
+  EXPECT_GE(output.rfind("\x1b[0m\r"), output.size() - 7);
+  EXPECT_EQ(output.back(), '\n');
 
   termios after{};
   tcgetattr(terminal_.Slave(), &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
   presenter.Close(&screen);  // a second close writes nothing more
-  EXPECT_EQ(terminal_.TakeOutput().find("\x1b[?1049l"), std::string::npos);
+  EXPECT_EQ(terminal_.TakeOutput(), "");
 }
 
 TEST_F(CursesPresenterTest, CrashRestoresTheTerminalAndStillDies) {

@@ -1,0 +1,148 @@
+// Whole requests at both prompts: results, reuse of answers, faults.
+#include <gtest/gtest.h>
+
+#include "support/dialogue.hpp"
+
+namespace tambrell::testing {
+namespace {
+
+std::string RuleRow() {
+  std::string rule;
+  for (int i = 0; i < 80; ++i) rule += "─";
+  return rule;
+}
+
+constexpr const char* kQuantityHint =
+    "? [#]║?│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║LastWHAT? '│Ans x║EXIT /+◄──┘";
+constexpr const char* kFirstUseHint =
+    "? [ │1│2│3│4│5│6]║?│n  [MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║ EXIT = /+◄──┘";
+
+TEST(Conversion, MilesPerHourToKilometresPerHourRowByRow) {
+  Dialogue d;
+  d.keys().Line("62 MILES PER HOUR").Line("KILO_METRES PER HOUR");
+  d.Run();
+  // 99.779328 km/h; the result rows scrolled the screen up by four rows.
+  const char* expected[] = {
+      "┌CONVERT WHAT? ┐",
+      "62 Miles PER Hour",
+      " CONVERT TO?",
+      "KiloMetres PER Hour",
+      " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);",
+      "     or:  9.977 933 E+01  KiloMetres PER Hour,  (Single Precision);",
+      "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).",
+  };
+  EXPECT_EQ(d.Row(14), RuleRow());
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(d.Row(15 + i), expected[i]) << "row " << 15 + i;
+  EXPECT_EQ(d.Row(22), RuleRow());
+  EXPECT_EQ(d.Row(23), "┌CONVERT WHAT? ┐");
+  EXPECT_EQ(d.Row(24), "");
+  EXPECT_EQ(d.Row(25), kQuantityHint);
+}
+
+// 1 FOOT converted to INCHES: raw answer "12 Inches", shown digits "12.".
+class AfterAConversion : public ::testing::Test {
+ protected:
+  AfterAConversion() { d.keys().Line("1 FOOT").Line("INCHES"); }
+  Dialogue d;
+};
+
+TEST_F(AfterAConversion, ResultShowsTheWholeNumberWithItsPoint) {
+  d.Run();
+  EXPECT_NE(d.FindRow(" RESULT:  12. Inches, (±Absolutely or effectively so);"), 0);
+  EXPECT_NE(d.FindRow("      x:  12 Inches,  (RAW answer!)."), 0);
+}
+
+TEST_F(AfterAConversion, XShowsTheRawAnswerWithItsNote) {
+  d.keys().Line("x");
+  d.Run();
+  EXPECT_EQ(d.Row(22), "            12 Inches");
+  EXPECT_EQ(d.Row(23), "Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
+  EXPECT_EQ(d.Row(24), "");
+}
+
+TEST_F(AfterAConversion, EnterAfterXReusesTheRawAnswerAndEqualsTheShownDigits) {
+  struct Case {
+    const char* reuse;
+    const char* quantity;
+  };
+  for (const Case& c : {Case{"", "12 Inches"}, Case{"=", "12. Inches"}}) {
+    SCOPED_TRACE(c.reuse);
+    Dialogue again;
+    again.keys().Line("1 FOOT").Line("INCHES").Line("x").Line(c.reuse);
+    again.Run();
+    // The reused text is taken as a new quantity and the target is asked.
+    EXPECT_EQ(again.Row(again.FindRow(" CONVERT TO?") - 1), c.quantity);
+  }
+}
+
+TEST_F(AfterAConversion, QuoteShowsTheLastQuantityAndEnterReusesIt) {
+  d.keys().Line("'");
+  d.Run();
+  EXPECT_EQ(d.Row(22), "            1 Foot");
+  EXPECT_EQ(d.Row(23), "...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
+
+  Dialogue again;
+  again.keys().Line("1 FOOT").Line("INCHES").Line("'").Line("");
+  again.Run();
+  EXPECT_EQ(again.Row(again.FindRow(" CONVERT TO?") - 1), "1 Foot");
+}
+
+TEST_F(AfterAConversion, TargetReuseTakesTheShownTarget) {
+  d.keys().Line("2 FEET").Line("");
+  d.Run();
+  EXPECT_NE(d.FindRow(" RESULT:  24. Inches, (±Absolutely or effectively so);"), 0);
+}
+
+TEST_F(AfterAConversion, NegativeQuantityIsRefusedAndTheLastQuantityKept) {
+  d.keys().Line("-5 FEET").Line("'");
+  d.Run();
+  EXPECT_NE(d.FindRow("Negative sign not supported except concerning temperatures!"), 0);
+  EXPECT_EQ(d.Row(22), "            1 Foot");
+}
+
+TEST(Conversion, EqualsTurnsALeadingZeroIntoAPoint) {
+  Dialogue d;
+  // "05 FEET" is remembered and offered by "'"; "=" then gives "0. Feet".
+  d.keys().Line("05 FEET").Line("SECONDS").Line("'").Line("=");
+  d.Run();
+  EXPECT_NE(d.FindRow("0. Feet"), 0);
+  EXPECT_NE(d.FindRow("A numeric input, NOT 0, is required;"), 0);
+}
+
+TEST(Conversion, ACommaInTheNumberIsDropped) {
+  Dialogue d;
+  d.keys().Line("1,000 FEET");
+  d.Run();
+  EXPECT_EQ(d.Row(20), "1000 Feet");
+}
+
+TEST(Faults, OverflowShowsTheNoticeWaitsForAKeyAndStartsAgain) {
+  Dialogue d;
+  d.keys().Line("1D308 KILOMETRES").Type("q");
+  d.Run();
+  // The new prompt row scrolled the screen up by one.
+  EXPECT_EQ(d.Row(19), "1D308 KILOMETRES");
+  EXPECT_EQ(d.Row(20), "OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;");
+  EXPECT_EQ(d.Row(21), "Please, press any key to restart");
+  EXPECT_EQ(d.Row(22), RuleRow());
+  EXPECT_EQ(d.Row(23), "┌CONVERT WHAT? ┐");
+  EXPECT_EQ(d.Row(24), "");
+  // No target question has been asked yet: the first-use hint stays.
+  EXPECT_EQ(d.Row(25), kFirstUseHint);
+}
+
+TEST(Faults, EveryFaultIsHandledTheSameWayAndTheMemorySurvives) {
+  for (const char* line : {"2/0 METRE", "2\\0 METRE", "(-8)^.5 METRE", "5 METRE^40000"}) {
+    SCOPED_TRACE(line);
+    Dialogue d;
+    d.keys().Line("1 FOOT").Line("INCHES");
+    d.keys().Line(line).Press(Key::Special(scan::kF1));
+    d.keys().Line("1D308 KILOMETRES").Press(Key::Char(kEnterCharacter));
+    d.keys().Line("x");
+    d.Run();
+    EXPECT_EQ(d.Row(22), "            12 Inches");
+  }
+}
+
+}  // namespace
+}  // namespace tambrell::testing
