@@ -2,11 +2,13 @@
 // the dialogue, with the request cycle that works on them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "console/console.hpp"
 #include "engine/cycle_state.hpp"
+#include "app/word_completer.hpp"
 #include "engine/engine.hpp"
 #include "units/unit_database.hpp"
 
@@ -15,6 +17,9 @@ namespace tambrell {
 class Session {
  public:
   explicit Session(Console& console) : console_(console) {}
+  ~Session() { console_.SetCompleter(nullptr); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // The start-up sequence: instructions, exchange rate, loading the tables.
   // Returns false when the user left at the exchange-rate question.
@@ -57,6 +62,7 @@ class Session {
   UnitDatabase units_;
   CycleState state_;
   double exchangeRate_ = kDefaultExchangeRate;
+  std::unique_ptr<WordCompleter> completer_;
 };
 
 }  // namespace tambrell

@@ -139,18 +139,18 @@ void LineEditor::Complete(Screen& screen, std::size_t maxLength) {
   if (completer_ == nullptr) return;
   if (lastKeyWasTab_ && candidates_.size() > 1) {
     candidateIndex_ = (candidateIndex_ + 1) % candidates_.size();
-    const std::string_view typed = std::string_view(line_).substr(wordStart_, caret_ - wordStart_);
-    ReplaceWord(screen, InTypedCase(typed, candidates_[candidateIndex_]), maxLength);
+    ReplaceWord(screen, InTypedCase(typedWord_, candidates_[candidateIndex_]), maxLength);
     return;
   }
   wordStart_ = caret_;
   while (wordStart_ > 0 && line_[wordStart_ - 1] != ' ') --wordStart_;
-  const std::string_view word = std::string_view(line_).substr(wordStart_, caret_ - wordStart_);
-  if (word.empty()) return;
-  candidates_ = completer_->Candidates(word);
+  typedWord_ = line_.substr(wordStart_, caret_ - wordStart_);
+  candidates_.clear();
+  if (typedWord_.empty()) return;
+  candidates_ = completer_->Candidates(typedWord_);
   candidateIndex_ = candidates_.size() > 1 ? candidates_.size() - 1 : 0;
   if (candidates_.empty()) return;
-  ReplaceWord(screen, CommonCompletion(word, candidates_), maxLength);
+  ReplaceWord(screen, CommonCompletion(typedWord_, candidates_), maxLength);
 }
 
 // Replaces the word from wordStart_ to the caret, keeping the rest of the line.

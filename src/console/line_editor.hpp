@@ -63,6 +63,7 @@ class LineEditor {
   const Completer* completer_ = nullptr;
   bool lastKeyWasTab_ = false;
   std::size_t wordStart_ = 0;
+  std::string typedWord_;  // the word as typed before the first Tab
   std::vector<std::string> candidates_;
   std::size_t candidateIndex_ = 0;
 };

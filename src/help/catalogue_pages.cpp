@@ -12,8 +12,9 @@
 namespace tambrell {
 namespace {
 
-// An entry that would reach past column 79 with its trailing blank in the
-// next column goes to the next row; ending exactly in column 80 is fine.
+// An entry of a name of length n that starts in column c ends, with its
+// trailing blank, in column c + n + 1 at the latest; that must be column 80,
+// so c + n may be at most 79. Otherwise the entry starts the next row.
 constexpr int kLastEntryColumn = 79;
 
 std::string_view ShownUnitName(std::string_view name) {

@@ -178,7 +178,7 @@ void CursesPresenter::Close(const Screen* lastScreen) {
   const bool wasOpen = inCurses_;
   restorer_.Restore();
   if (!wasOpen || lastScreen == nullptr) return;
-  WriteOut(usesAlternateScreen_ ? CellsAsColouredText(CellsOf(*lastScreen)) : std::string("\r\n"));
+  WriteOut("\r\n");
 }
 
 void CursesPresenter::LeaveCurses() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -322,29 +323,60 @@ constexpr bool RulesWellFormed(std::span<const Rule> rules) {
 static_assert(JumpsPointForward(kQualifierRules) && RulesWellFormed(kQualifierRules));
 static_assert(JumpsPointForward(kUnitWordRules) && RulesWellFormed(kUnitWordRules));
 
-// The term's length and end letters, upper-cased once per rewrite: nearly
-// every rule fails on them, which keeps a pass over the tables cheap.
-struct TermEnds {
-  explicit TermEnds(std::string_view term)
-      : size(term.size()),
-        first(term.empty() ? '\0' : AsciiUpper(term.front())),
-        last(term.empty() ? '\0' : AsciiUpper(term.back())) {}
-  std::size_t size;
-  char first;
-  char last;
+// For each upper-case first letter and each last letter of a term, the
+// rules whose test could hold (one bit per rule). A pass over a stage then
+// looks only at the few rules in both sets instead of testing all of them.
+struct RuleIndex {
+  std::array<std::uint64_t, 256> byFirst{};
+  std::array<std::uint64_t, 256> byLast{};
 };
 
-bool Holds(const Rule& r, std::string_view term, const TermEnds& ends) {
+constexpr RuleIndex MakeRuleIndex(std::span<const Rule> rules) {
+  RuleIndex index;
+  const auto at = [](char c) { return static_cast<unsigned char>(c); };
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    const Rule& r = rules[i];
+    switch (r.test) {
+      case Test::StartsWith:
+        index.byFirst[at(r.word.front())] |= bit;
+        for (auto& any : index.byLast) any |= bit;
+        break;
+      case Test::EndsWith:
+        for (auto& any : index.byFirst) any |= bit;
+        index.byLast[at(r.word.back())] |= bit;
+        break;
+      case Test::Is:
+        AnyWord(r.word, [&](std::string_view w) {
+          index.byFirst[at(w.front())] |= bit;
+          index.byLast[at(w.back())] |= bit;
+          return false;
+        });
+        break;
+    }
+  }
+  return index;
+}
+
+static_assert(std::size(kQualifierRules) < 64 && std::size(kUnitWordRules) < 64, "one bit per rule");
+constexpr RuleIndex kQualifierIndex = MakeRuleIndex(kQualifierRules);
+constexpr RuleIndex kUnitWordIndex = MakeRuleIndex(kUnitWordRules);
+
+std::uint64_t Candidates(const RuleIndex& index, std::string_view term) {
+  if (term.empty()) return 0;  // no rule holds for an empty term
+  return index.byFirst[static_cast<unsigned char>(AsciiUpper(term.front()))] &
+         index.byLast[static_cast<unsigned char>(AsciiUpper(term.back()))];
+}
+
+bool Holds(const Rule& r, std::string_view term) {
   switch (r.test) {
     case Test::Is:
       return AnyWord(r.word, [&](std::string_view w) { return EqualsUpper(term, w); });
     case Test::StartsWith:
-      if (ends.size < r.word.size() || ends.first != r.word.front()) return false;
       if (!StartsWithUpper(term, r.word)) return false;
       if (r.longerThanWord && term.size() <= r.word.size()) return false;
       return !AnyWord(r.except, [&](std::string_view w) { return StartsWithUpper(term, w); });
     case Test::EndsWith:
-      if (ends.size < r.word.size() || ends.last != r.word.back()) return false;
       if (!EndsWithUpper(term, r.word)) return false;
       if (!r.alsoStartsWith.empty() && !StartsWithUpper(term, r.alsoStartsWith)) return false;
       return !AnyWord(r.except, [&](std::string_view w) { return EndsWithUpper(term, w); });
@@ -387,18 +419,22 @@ void Apply(const Rule& r, std::string& term, SpellingFlags& flags) {
   }
 }
 
-RulesOutcome RunRules(std::span<const Rule> rules, Flow afterRewrite, int stage, std::string& term,
-                      SpellingFlags& flags, SpellingTrace* trace) {
+RulesOutcome RunRules(std::span<const Rule> rules, const RuleIndex& index, Flow afterRewrite, int stage,
+                      std::string& term, SpellingFlags& flags, SpellingTrace* trace) {
+  std::uint64_t candidates = Candidates(index, term);
   std::size_t i = 0;
-  TermEnds ends(term);
-  while (i < rules.size()) {
+  while (true) {
+    // The first candidate from rule i on; the rules skipped cannot hold.
+    const std::uint64_t ahead = candidates & (~std::uint64_t{0} << i);
+    if (ahead == 0) break;
+    i = static_cast<std::size_t>(std::countr_zero(ahead));
     const Rule& r = rules[i];
-    if (!Holds(r, term, ends)) {
+    if (!Holds(r, term)) {
       ++i;
       continue;
     }
     Apply(r, term, flags);
-    ends = TermEnds(term);
+    candidates = Candidates(index, term);
     NoteRule(trace, stage, i + 1);
     const Flow flow = r.flow == Flow::StageDefault ? afterRewrite : r.flow;
     switch (flow) {
@@ -450,11 +486,11 @@ bool ResolveMinuteWord(std::string& term, SpellingTrace* trace) {
 }
 
 RulesOutcome ApplyQualifierRules(std::string& term, SpellingFlags& flags, SpellingTrace* trace) {
-  return RunRules(kQualifierRules, Flow::EndStage, 4, term, flags, trace);
+  return RunRules(kQualifierRules, kQualifierIndex, Flow::EndStage, 4, term, flags, trace);
 }
 
 RulesOutcome ApplyUnitWordRules(std::string& term, SpellingFlags& flags, SpellingTrace* trace) {
-  return RunRules(kUnitWordRules, Flow::Next, 5, term, flags, trace);
+  return RunRules(kUnitWordRules, kUnitWordIndex, Flow::Next, 5, term, flags, trace);
 }
 
 }  // namespace tambrell

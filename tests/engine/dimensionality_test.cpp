@@ -43,7 +43,7 @@ TEST_F(ShowDimensionalityTest, ShowsPositiveDimensionsThenPerAndTheNegativeOnes)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    state = CycleState{};
+    Fresh();
     Show(c.units);
     EXPECT_EQ(Row(5), c.inputRow);
     EXPECT_EQ(Row(6), OverXs(c.dimensions));
@@ -62,7 +62,7 @@ TEST_F(ShowDimensionalityTest, AnUndefinedUnitPrintsTheMessageAndNoDimensions) {
   state.NumberPartText = "? ";
   console().MoveCursor(6, 1);
   EXPECT_THROW(ShowDimensionality(context, " blob per day"), EndRequestSignal);
-  EXPECT_EQ(Row(6), "Undefined prefix OR unit within last input ` ... ?BLOB per day? ...'");
+  EXPECT_EQ(Row(6), "Undefined prefix OR unit within last input ` ... ?blob per day? ...'");
   EXPECT_EQ(Row(7), "");
 }
 

@@ -61,6 +61,12 @@ class EngineTest : public ::testing::Test {
     return Row(row);
   }
 
+  // A new request on a clear screen, for tables of cases.
+  void Fresh() {
+    state = CycleState{};
+    console().ClearScreen();
+  }
+
   Console& console() { return io.console; }
   std::string Row(int row) const { return RowUtf8(io.console.screen(), row); }
 

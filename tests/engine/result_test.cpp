@@ -61,17 +61,17 @@ TEST_F(ShowResultTest, TheTargetTakesTheSingularOrPluralOfTheAnswer) {
     std::string_view resultRow;
   };
   const Case cases[] = {
-      {"5", "METRES", "METRE", " RESULT:  5.  Metres, (±Absolutely or effectively so);"},
+      {"5", "METRES", "METRE", " RESULT:  5. Metres, (±Absolutely or effectively so);"},
       {"0.5", "METRE", "METRE", " RESULT:  0.5  Metre, (±Absolutely or effectively so);"},
       {"5", "MILLIMETRES", "METRES", " RESULT:  0.005  Metre, (±Absolutely or effectively so);"},
-      {"1", "FOOT", "INCHES", " RESULT:  12.  Inches, (±Absolutely or effectively so);"},
-      {"1234", "METRES", "METRES", " RESULT:  1,234.  Metres, (±Absolutely or effectively so);"},
-      {"5", "HERTZ", "HERTZ", " RESULT:  5.  Hertz, (±Absolutely or effectively so);"},
+      {"1", "FOOT", "INCHES", " RESULT:  12. Inches, (±Absolutely or effectively so);"},
+      {"1234", "METRES", "METRES", " RESULT:  1,234. Metres, (±Absolutely or effectively so);"},
+      {"5", "HERTZ", "HERTZ", " RESULT:  5. Hertz, (±Absolutely or effectively so);"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " +
                  std::string(c.target));
-    state = CycleState{};
+    Fresh();
     Convert(c.number, c.source, c.target);
     EXPECT_EQ(Row(6), c.resultRow);
   }

@@ -156,7 +156,7 @@ TEST(AdjustTargetText, ChoosesThePluralSuffixAndRewritesIrregularTargets) {
       {"Feet", 0.5, "", false, "Foot", "", true},
       {"CubicFeet", 0.5, "", false, "CubicFoot", "", true},
       {"BoardFT", 0.5, "", false, "BoardFoot", "", true},
-      {"IN", 0.5, "", false, "Inch", "", true},
+      {"IN", 0.5, "", false, "Inch", "", false},  // rewritten before the irregular list
       {"Metre", 5, "", true, "Metre", "s", true},  // the suffix is chosen; the pass ignores it
       // Just above 1 but 1 in single precision: the suffix stays as it was,
       // unless the form is fixed.

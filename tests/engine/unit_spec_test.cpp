@@ -62,7 +62,7 @@ TEST_F(ParseUnitSpecTest, SourceDisplayTextsFollowTheNumberAndTheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + std::string(c.units));
-    state = CycleState{};
+    Fresh();
     ParseSource(c.number, c.units);
     EXPECT_EQ(state.LastQuantityText, c.expected);
   }
@@ -89,7 +89,7 @@ TEST_F(ParseUnitSpecTest, ExponentsFollowPowersSignsAndEveryPer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    state = CycleState{};
+    Fresh();
     ParseSource("1", c.units);
     EXPECT_EQ(state.DimensionBalance, c.expected);
   }
@@ -152,7 +152,7 @@ TEST_F(ParseUnitSpecTest, TargetTextsTakeTheirFormFromTheTypedEndingAndTheValue)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " +
                  std::string(c.target));
-    state = CycleState{};
+    Fresh();
     ParseSource(c.number, c.source);
     ParseTarget(c.target);
     EXPECT_EQ(state.LastTargetText, c.expected);
@@ -171,7 +171,7 @@ TEST_F(ParseUnitSpecTest, ABadPowerShowsTheTermAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    state = CycleState{};
+    Fresh();
     EXPECT_EQ(MessageOf([&] { ParseSource("5", c.units); }), c.message);
   }
 }
@@ -195,7 +195,7 @@ TEST_F(ParseUnitSpecTest, AnUndefinedTermShowsWhatIsLeftOfItAndTheRestOfTheLine)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    state = CycleState{};
+    Fresh();
     EXPECT_EQ(MessageOf([&] { ParseSource("1", c.units); }), c.message);
     EXPECT_EQ(state.LastQuantityText, c.quantityText);
   }
@@ -223,7 +223,7 @@ TEST_F(ParseUnitSpecTest, ArithmeticBeyondTheDoubleOrTheExponentRangeFaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    state = CycleState{};
+    Fresh();
     try {
       ParseSource(c.number, c.units);
       ADD_FAILURE() << "no fault";

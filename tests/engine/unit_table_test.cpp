@@ -28,6 +28,23 @@ std::string BaseCombination(const DimensionVector& exponents) {
   return numerator + (numerator.empty() ? "PER " : " PER ") + denominator;
 }
 
+// Table names that the accepted spellings send to another row: typed, they
+// give that row's unit.
+struct Redirect {
+  std::string_view typed;
+  std::string_view found;
+};
+constexpr Redirect kRedirects[] = {{"Pint", "UsPint"}, {"Quart", "UsQuart"}};
+
+const UnitRecord& FoundFor(const UnitDatabase& units, const UnitRecord& unit) {
+  for (const Redirect& redirect : kRedirects) {
+    if (unit.name == redirect.typed) {
+      return units.units[static_cast<std::size_t>(units.FindUnit(redirect.found))];
+    }
+  }
+  return unit;
+}
+
 using UnitTableTest = EngineTest;
 
 TEST_F(UnitTableTest, OneOfEveryUnitIsTheReciprocalOfItsFactorInBaseUnits) {
@@ -36,12 +53,13 @@ TEST_F(UnitTableTest, OneOfEveryUnitIsTheReciprocalOfItsFactorInBaseUnits) {
   for (const UnitRecord& unit : units.units) {
     const std::string target = BaseCombination(unit.exponents);
     SCOPED_TRACE(unit.name + " -> " + target);
-    state = CycleState{};
+    const UnitRecord& found = FoundFor(units, unit);
+    Fresh();
     ParseSource("1", unit.name);
     EXPECT_EQ(state.DimensionBalance, unit.exponents);
     ParseTarget(target);
     EXPECT_EQ(state.DimensionBalance, Dims({}));
-    EXPECT_EQ(state.runningValue, 1 / unit.factor);
+    EXPECT_EQ(state.runningValue, 1 / found.factor);
   }
 }
 

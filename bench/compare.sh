@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Measures TAMBRELL side by side with GNU units on the same work: start-up to
+# one answer, throughput through standard input, and CPU used while idle.
+# Installs nothing: it needs the Debian packages units, hyperfine and tmux.
+# Usage: bench/compare.sh [path to a release tambrell]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for tool in units hyperfine tmux python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: sudo apt-get install -y $tool" >&2; exit 1; }
+done
+tambrell=${1:-build/release/tambrell}
+if [[ ! -x $tambrell ]]; then
+  cmake --preset release >/dev/null && cmake --build --preset release --target tambrell >/dev/null
+fi
+tambrell=$(realpath "$tambrell")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$tambrell" "$work" <<'PY'
+import json, os, resource, subprocess, sys, time
+
+tambrell, work = sys.argv[1], sys.argv[2]
+
+def child_usage(args, stdin_path=None):
+    """Runs a command to the end; returns (cpu seconds, peak resident KiB)."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    with open(stdin_path or os.devnull, "rb") as stdin:
+        subprocess.run(args, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return cpu, after.ru_maxrss
+
+def fresh_peak_rss(args, stdin_path=None):
+    # RUSAGE_CHILDREN keeps the largest child ever seen, so measure in a new process.
+    code = ("import resource,subprocess,sys,os;"
+            "f=open(sys.argv[1] if sys.argv[1] else os.devnull,'rb');"
+            "subprocess.run(sys.argv[2:],stdin=f,stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
+            "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
+    out = subprocess.run([sys.executable, "-c", code, stdin_path or ""] + args, capture_output=True, text=True)
+    return int(out.stdout.strip())
+
+def ratio(a, b):
+    return a / b if b else float("inf")
+
+rows = []
+
+# 1. Start-up to one answer.
+one = os.path.join(work, "one.txt")
+with open(one, "w") as f:
+    f.write("\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n")
+export = os.path.join(work, "startup.json")
+subprocess.run(["hyperfine", "-N", "--warmup", "5", "--runs", "100", "--export-json", export,
+                f"sh -c '{tambrell} < {one}'", "units -t '62 miles/hour' 'km/hour'"],
+               check=True, stdout=subprocess.DEVNULL)
+results = json.load(open(export))["results"]
+t_ms, u_ms = results[0]["median"] * 1000, results[1]["median"] * 1000
+rows.append(("start-up to answer, median wall ms", t_ms, u_ms, ratio(t_ms, u_ms)))
+t_rss = fresh_peak_rss([tambrell], one)
+u_rss = fresh_peak_rss(["units", "-t", "62 miles/hour", "km/hour"])
+rows.append(("start-up peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
+
+# 2. Throughput: the same 10,000 conversions, every line different.
+mix = [
+    ("MILES PER HOUR", "miles/hour", "KILO_METRES PER HOUR", "km/hour"),
+    ("FEET", "feet", "METRES", "m"),
+    ("US_GAL", "usgallon", "LITRES", "liter"),
+    ("UKGAL", "brgallon", "MILLI_LITRES", "ml"),
+    ("POUNDS", "lb", "KILO_GRAMS", "kg"),
+    ("OUNCES", "oz", "GRAMS", "g"),
+    ("BTU PER HOUR", "btu/hour", "WATTS", "W"),
+    ("KILOWATTHOURS", "kWh", "MEGA_JOULES", "MJ"),
+    ("ATMOSPHERES", "atm", "POUNDFORCE PER FOOT^2", "lbf/ft^2"),
+    ("PSI", "psi", "KILO_PASCALS", "kPa"),
+    ("INCHES", "inch", "CENTI_METRES", "cm"),
+    ("KNOTS", "knot", "METRES PER SECOND", "m/s"),
+    ("YARDS PER SECOND", "yard/s", "MILES PER HOUR", "mile/hour"),
+    ("ACRES", "acre", "SQUAREMETRES", "m^2"),
+    ("CUBICFEET", "ft^3", "LITRES", "liter"),
+    ("HORSEPOWER", "hp", "KILO_WATTS", "kW"),
+]
+count = 10000
+ours = ["\n"]
+theirs = []
+for i in range(count):
+    a, b, c, d = mix[i % len(mix)]
+    number = f"{1 + i * 0.37:.2f}"
+    ours += [f"{number} {a}\n", f"{c}\n"]
+    theirs += [f"{number} {b}\n", f"{d}\n"]
+ours.append("/\n")
+ours_path, theirs_path = os.path.join(work, "ours.txt"), os.path.join(work, "theirs.txt")
+open(ours_path, "w").writelines(ours)
+open(theirs_path, "w").writelines(theirs)
+t_cpu, _ = child_usage([tambrell], ours_path)
+u_cpu, _ = child_usage(["units", "-t"], theirs_path)
+t_rate, u_rate = count / t_cpu, count / u_cpu
+rows.append(("throughput, conversions per CPU-second", t_rate, u_rate, ratio(t_rate, u_rate)))
+t_rss = fresh_peak_rss([tambrell], ours_path)
+u_rss = fresh_peak_rss(["units", "-t"], theirs_path)
+rows.append(("throughput peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
+
+# 3. Idle: CPU used in 10 seconds of waiting for input.
+def cpu_ticks(pid):
+    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+def idle_in_pipe(args):
+    proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if args[0] == tambrell:
+        proc.stdin.write(b"\n"); proc.stdin.flush()  # past the rate question, to the prompt
+    time.sleep(1)
+    start = cpu_ticks(proc.pid)
+    time.sleep(10)
+    used = cpu_ticks(proc.pid) - start
+    proc.kill(); proc.wait()
+    return used * 1000 / os.sysconf("SC_CLK_TCK")
+
+def idle_in_tmux(command, keys):
+    socket = f"bench{os.getpid()}"
+    subprocess.run(["tmux", "-L", socket, "new-session", "-d", "-x", "80", "-y", "25", command], check=True)
+    try:
+        time.sleep(1)
+        if keys:
+            subprocess.run(["tmux", "-L", socket, "send-keys", keys], check=True)
+        time.sleep(1)
+        pid = int(subprocess.run(["tmux", "-L", socket, "list-panes", "-F", "#{pane_pid}"],
+                                 capture_output=True, text=True).stdout.split()[0])
+        start = cpu_ticks(pid)
+        time.sleep(10)
+        return (cpu_ticks(pid) - start) * 1000 / os.sysconf("SC_CLK_TCK")
+    finally:
+        subprocess.run(["tmux", "-L", socket, "kill-server"], check=False)
+
+t_idle, u_idle = idle_in_tmux(tambrell, "Enter"), idle_in_tmux("units", None)
+rows.append(("idle 10 s in a terminal, CPU ms", t_idle, u_idle, ratio(t_idle, u_idle) if u_idle else 0))
+t_idle, u_idle = idle_in_pipe([tambrell]), idle_in_pipe(["units"])
+rows.append(("idle 10 s in a pipe, CPU ms", t_idle, u_idle, ratio(t_idle, u_idle) if u_idle else 0))
+
+print(f"{'measure':<42}{'TAMBRELL':>14}{'GNU units':>14}{'ratio':>10}")
+for name, ours_value, theirs_value, r in rows:
+    print(f"{name:<42}{ours_value:>14.2f}{theirs_value:>14.2f}{r:>10.3f}")
+PY
