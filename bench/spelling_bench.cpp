@@ -30,7 +30,7 @@ void BM_ResolveUnitSpelling(benchmark::State& state, const char* typed) {
   SpellingFlags flags;
   for (auto _ : state) {
     term.assign(typed);
-    flags.PluralEnding.assign("s");
+    flags.PluralEnding.assign(1, 's');  // (a literal trips a false -Wrestrict in g++ 12 -O3)
     flags.FixedFormFlag = false;
     flags.CurrencyFlag = false;
     ResolveUnitSpelling(console, term, flags);

@@ -1,4 +1,4 @@
-// The four number conversions (spec Part 5.1, "Algorithms").
+// The four number conversions: every number shown or read passes here.
 //
 // Each layout works in two stages: first the digits (DecimalDigits: sign,
 // digit string, decimal exponent, rounded half away from zero), then the
@@ -85,7 +85,7 @@ std::string ShortestText(double value, int precision, char letter) {
   return std::string(buffer, out);
 }
 
-// What a digit mask asks for (spec, digit-mask formatting, rules 1 and 2).
+// What a digit mask asks for: positions before the point, grouping, sign, decimals.
 struct MaskShape {
   int positions = 0;  // before the point: "#", "," and a leading "+"
   bool sign_always = false;
@@ -120,7 +120,7 @@ MaskShape ReadMask(std::string_view mask) {
 // beyond it the "%" is followed by the exponent form.
 constexpr int kMaxExtraPositions = 4;
 
-// The "%" and the exponent form (spec: left to the implementer). We write
+// The "%" and the exponent form, for numbers far too wide for a mask. We write
 // the shortest-text exponent form of the number to 15 digits, without its
 // leading blank: "%1.5D+20", "%-1.23456789012346D+15". No point or decimal
 // places of the mask follow it.
@@ -210,7 +210,7 @@ std::string NumberToText(float value) {
   return ShortestText(static_cast<double>(value), kSingleDigits, 'E');
 }
 
-// Reading a number (spec, rules 1 to 6):
+// Reading a number:
 // - Blanks, tabs and line feeds before the number are skipped; after its
 //   first character blanks, tabs, line feeds and carriage returns are ignored
 //   everywhere (also between "&" and "H" and between the digits).

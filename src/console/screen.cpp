@@ -20,7 +20,18 @@ void Screen::SetColour(int foreground, std::optional<int> background) {
   if (background) colour_.background = static_cast<std::uint8_t>(*background & 0x0F);
 }
 
+void Screen::HandOverTextArea() {
+  if (!scrollListener_) return;
+  int last = kLastTextRow;
+  while (last > 0 && std::all_of(cells_[last - 1].begin(), cells_[last - 1].end(),
+                                 [](const Cell& cell) { return cell.glyph == ' '; })) {
+    --last;
+  }
+  for (int r = 0; r < last; ++r) scrollListener_(cells_[r]);
+}
+
 void Screen::ClearScreen() {
+  HandOverTextArea();
   const Cell blank{' ', AttributeOf(colour_)};
   for (auto& row : cells_) row.fill(blank);
   row_ = 1;
@@ -28,6 +39,7 @@ void Screen::ClearScreen() {
 }
 
 void Screen::ClearTextArea() {
+  HandOverTextArea();
   const Cell blank{' ', AttributeOf(colour_)};
   for (int r = 0; r < kLastTextRow; ++r) cells_[r].fill(blank);
   row_ = 1;

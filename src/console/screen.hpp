@@ -75,7 +75,9 @@ class Screen {
   // Counts every scroll of rows 1 to 24; line editing uses it to follow a
   // line whose start moved up.
   std::uint64_t ScrollCount() const { return scrollCount_; }
-  // Called with each row as it scrolls off the top (for transcripts).
+  // Called with each row of rows 1 to 24 as it leaves the screen: scrolled
+  // off the top, or cleared away (then up to the last row with text), so
+  // that a transcript misses nothing.
   void SetScrollListener(std::function<void(const ScreenRow&)> listener) {
     scrollListener_ = std::move(listener);
   }
@@ -84,6 +86,7 @@ class Screen {
   void PutGlyph(std::uint8_t glyph);
   void NewLine();
   void ScrollTextArea();
+  void HandOverTextArea();
 
   std::array<ScreenRow, kScreenRows> cells_{};
   int row_ = 1;

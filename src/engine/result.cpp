@@ -1,6 +1,8 @@
 // The three result rows: the RESULT row with grouped digits and the claim of
 // an exact answer, the single-precision row and the raw row. Also leaves the
 // answer texts that the next prompt offers for reuse.
+#include <cmath>
+
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
@@ -14,7 +16,8 @@ void ShowResult(EngineContext& context) {
   CycleState& state = context.state;
   const double value = state.runningValue;
 
-  SettleTargetPlural(state.LastTargetText, value, state.pluralSuffix,
+  // A negative answer takes the form of its magnitude: -36 Inches.
+  SettleTargetPlural(state.LastTargetText, std::fabs(value), state.pluralSuffix,
                      state.spelling.FixedFormFlag);
   state.spelling.FixedFormFlag = false;
   ApplyTargetFixUps(state.LastTargetText);
@@ -28,8 +31,7 @@ void ShowResult(EngineContext& context) {
   console.PrintLine(target);
 
   const std::string raw = NumberToText(value);
-  const std::string_view rawAnswer =
-      std::string_view(raw).substr(!raw.empty() && raw.front() == ' ' ? 1 : 0);
+  const std::string_view rawAnswer = std::string_view(raw).substr(!raw.empty() && raw.front() == ' ' ? 1 : 0);
   state.RawAnswerText.assign(rawAnswer).append(" ").append(target);
 
   console.Print(Cp(" RESULT: "));

@@ -81,6 +81,8 @@ constexpr std::size_t kShortRawText = 9;
 // Integer and fraction texts of at most this many characters together are
 // exact (every fixed-form answer of 1 or more).
 constexpr std::size_t kExactDigitsText = 17;
+// Integer texts longer than this get a mask of 21 positions after a blank.
+constexpr std::size_t kWidestMaskedInteger = 17;
 // Answers between this bound and 1 are shown without a digit mask.
 constexpr double kMaskBelowOneBound = 1e-14;
 
@@ -107,7 +109,6 @@ std::string WithoutBlanks(std::string_view text) {
 // 25th are dropped; no answer has that many.
 std::string GroupFraction(std::string_view fraction) {
   std::string grouped;
-  grouped.reserve(32);
   grouped.append(fraction.substr(0, 4));
   for (std::size_t start = 4; start < 25; start += 3) {
     grouped += ' ';
@@ -135,7 +136,7 @@ bool HasNonZeroDigit(std::string_view text) {
 // character and one more per group separator.
 std::string IntegerMask(std::size_t length) {
   std::size_t positions = length;
-  if (length > kExactDigitsText) {
+  if (length > kWidestMaskedInteger) {
     positions = 21;
   } else if (length >= 6) {
     positions += (length - 3) / 3;
@@ -151,8 +152,8 @@ struct Digits {
   double value = 0;         // the magnitude; rounding may change it
   std::string integerText;  // the shortest text up to the point, leading blank included
   double integerPart = 0;
-  std::string fraction;     // from the point (or the exponent letter) on
-  std::string exponent;     // "D+20" in the exponent form
+  std::string fraction;  // from the point (or the exponent letter) on
+  std::string exponent;  // "D+20" in the exponent form
   bool exact = false;
 };
 
@@ -200,7 +201,7 @@ bool ApplyRoundingRule(Digits& d) {
         d.fraction.clear();
         break;
       case Rounding::Half:
-        d.fraction = ".5";
+        termtext::SetText(d.fraction, ".5");
         break;
     }
     d.exact = true;
@@ -244,7 +245,7 @@ void SettleTargetPlural(std::string& targetText, double value, std::string_view 
 void ApplyTargetFixUps(std::string& targetText) {
   for (const FixUp& fixUp : kFixUps) {
     if (termtext::StartsWithUpper(targetText, fixUp.start)) {
-      targetText = fixUp.becomes;
+      termtext::SetText(targetText, fixUp.becomes);
       return;
     }
   }
@@ -298,9 +299,9 @@ AnswerLayout LayoutAnswer(double value, bool currency) {
     add(" ");
     add(number);
     if (needsPoint) add(".");
-    add(std::string(fractionShown));
+    if (!fractionShown.empty()) add(std::string(fractionShown));
   } else {
-    if (d.integerText.size() > kExactDigitsText) add(" ");
+    if (d.integerText.size() > kWidestMaskedInteger) add(" ");
     add(FormatMask(IntegerMask(d.integerText.size()), negative ? -d.integerPart : d.integerPart));
     if (!d.fraction.empty()) add(std::string(WithoutLeadingBlanks(std::string_view(d.fraction).substr(1))));
   }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tambrell::termtext {
 
-constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // `upperWord` is written in capitals.
 constexpr bool EqualsUpper(std::string_view text, std::string_view upperWord) {
@@ -27,6 +30,13 @@ constexpr bool EndsWithUpper(std::string_view text, std::string_view upperWord) 
          EqualsUpper(text.substr(text.size() - upperWord.size()), upperWord);
 }
 
+// Replaces the whole of `text`. Assigning a literal directly trips a false
+// -Wrestrict warning of GCC 12 in optimised builds.
+inline void SetText(std::string& text, std::string_view value) {
+  text.clear();
+  text.append(value);
+}
+
 // How a rule tests a term.
 enum class Test {
   Exact,      // the whole term is the word
@@ -38,11 +48,16 @@ enum class Test {
 
 constexpr bool Holds(Test test, std::string_view text, std::string_view upperWord) {
   switch (test) {
-    case Test::Exact: return EqualsUpper(text, upperWord);
-    case Test::Prefix: return StartsWithUpper(text, upperWord);
-    case Test::Suffix: return EndsWithUpper(text, upperWord);
-    case Test::NotSuffix: return !EndsWithUpper(text, upperWord);
-    case Test::Always: return true;
+    case Test::Exact:
+      return EqualsUpper(text, upperWord);
+    case Test::Prefix:
+      return StartsWithUpper(text, upperWord);
+    case Test::Suffix:
+      return EndsWithUpper(text, upperWord);
+    case Test::NotSuffix:
+      return !EndsWithUpper(text, upperWord);
+    case Test::Always:
+      return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 // bits of the answer, which the result presentation inspects, depend on
 // that order. The display texts of both sides are written as the terms go.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -108,8 +109,7 @@ class SpecParser {
 
     const UnitRecord& record = context_.units.units[static_cast<std::size_t>(unit)];
     std::string_view unitText = record.name;
-    AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding,
-                       fixedByTerm);
+    AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding, fixedByTerm);
     // Denominator terms show no ending; source numerators follow the number,
     // target numerators keep the ending typed.
     std::string_view ending;
@@ -120,7 +120,8 @@ class SpecParser {
 
     ApplyTerm(record, prefixProduct, power);
     if (!source_) {
-      AdjustTargetText(state_.LastTargetText, state_.runningValue, state_.pluralSuffix,
+      // Negative answers take the form of their magnitude.
+      AdjustTargetText(state_.LastTargetText, std::fabs(state_.runningValue), state_.pluralSuffix,
                        flags.FixedFormFlag);
     }
   }
@@ -172,10 +173,10 @@ class SpecParser {
     const double exponent = power * sign_ * state_.SpecSign;
     const double base = unitmath::Divide(record.factor, prefixProduct);
     state_.runningValue = unitmath::Divide(state_.runningValue, unitmath::Power(base, exponent));
-    for (int i = 0; i < kDimensionCount; ++i) {
-      std::int16_t& balance = state_.DimensionBalance[static_cast<std::size_t>(i)];
-      const double added = record.exponents[static_cast<std::size_t>(i)] * exponent;
-      balance = unitmath::RoundToInt16(balance + added);
+    for (std::size_t i = 0; i < record.exponents.size(); ++i) {
+      if (record.exponents[i] == 0) continue;  // adds exactly nothing
+      std::int16_t& balance = state_.DimensionBalance[i];
+      balance = unitmath::RoundToInt16(balance + record.exponents[i] * exponent);
     }
   }
 

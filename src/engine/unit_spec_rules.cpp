@@ -20,10 +20,17 @@ enum class EndingValue { Keep, Empty, S, Es };
 
 void Apply(EndingValue value, std::string& ending) {
   switch (value) {
-    case EndingValue::Keep: break;
-    case EndingValue::Empty: ending.clear(); break;
-    case EndingValue::S: ending = "s"; break;
-    case EndingValue::Es: ending = "es"; break;
+    case EndingValue::Keep:
+      break;
+    case EndingValue::Empty:
+      ending.clear();
+      break;
+    case EndingValue::S:
+      termtext::SetText(ending, "s");
+      break;
+    case EndingValue::Es:
+      termtext::SetText(ending, "es");
+      break;
   }
 }
 
@@ -47,10 +54,10 @@ constexpr std::array<EndingRule, 15> kEndingRules{{
     {Test::Prefix, "OTHERCURRENC", "OtherCurrency", 0, "", EndingValue::Empty, EndingValue::Keep, true},
     {Test::Prefix, "SIEMEN", "Siemens", 0, "", EndingValue::Empty, EndingValue::Keep, true},
     {Test::Prefix, "FORCES", "Force", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Suffix, "CHES", "", 2, "", EndingValue::S, EndingValue::Keep, true},    // INCHES: INCH
+    {Test::Suffix, "CHES", "", 2, "", EndingValue::S, EndingValue::Keep, true},      // INCHES: INCH
     {Test::Suffix, "IES", "", 3, "y", EndingValue::Empty, EndingValue::Keep, true},  // CENTURy
-    {Test::Suffix, ".", "", 1, "", EndingValue::Keep, EndingValue::Keep, false},    // FT.: FT
-    {Test::Suffix, "AUSSES", "", 2, "", EndingValue::Keep, EndingValue::Es, true},  // GAUSSES
+    {Test::Suffix, ".", "", 1, "", EndingValue::Keep, EndingValue::Keep, false},     // FT.: FT
+    {Test::Suffix, "AUSSES", "", 2, "", EndingValue::Keep, EndingValue::Es, true},   // GAUSSES
     {Test::Exact, "STOKES", "", 0, "", EndingValue::Keep, EndingValue::Keep, true},
     {Test::Suffix, "SS", "", 0, "", EndingValue::Keep, EndingValue::Keep, true},
     {Test::Suffix, "US", "", 0, "", EndingValue::Keep, EndingValue::Keep, true},
@@ -68,10 +75,22 @@ struct PrefixSpelling {
 };
 
 constexpr std::array<PrefixSpelling, 16> kLongPrefixes{{
-    {"e", "Exa"},    {"pe", "Peta"},  {"t", "Tera"},   {"gi", "Giga"},
-    {"ma", "Mega"},  {"k", "Kilo"},   {"h", "Hecto"},  {"da", "Deca"},
-    {"d", "Deci"},   {"c", "Centi"},  {"mi", "Milli"}, {"u", "Micro"},
-    {"n", "Nano"},   {"p", "Pico"},   {"f", "Femto"},  {"a", "Atto"},
+    {"e", "Exa"},
+    {"pe", "Peta"},
+    {"t", "Tera"},
+    {"gi", "Giga"},
+    {"ma", "Mega"},
+    {"k", "Kilo"},
+    {"h", "Hecto"},
+    {"da", "Deca"},
+    {"d", "Deci"},
+    {"c", "Centi"},
+    {"mi", "Milli"},
+    {"u", "Micro"},
+    {"n", "Nano"},
+    {"p", "Pico"},
+    {"f", "Femto"},
+    {"a", "Atto"},
 }};
 
 // ---------------------------------------------------------------------------
@@ -87,8 +106,8 @@ enum class SourceCondition {
 };
 
 struct SourceEndingRule {
-  Test test;                              // Exact on the names, or Suffix on names[0]
-  std::array<std::string_view, 4> names;  // in capitals
+  Test test;                                // Exact on the names, or Suffix on names[0]
+  std::array<std::string_view, 4> names;    // in capitals
   std::array<std::string_view, 4> becomes;  // parallel to names; empty: unchanged
   SourceCondition condition;
   bool clearAuto;
@@ -97,12 +116,19 @@ struct SourceEndingRule {
 
 // All rules are tried in order; every rule that holds applies.
 constexpr std::array<SourceEndingRule, 10> kSourceEndingRules{{
-    {Test::Exact, {"FOOT", "BOARDFOOT", "CUBICFOOT", "SQUAREFOOT"},
-     {"Feet", "BoardFeet", "CubicFeet", "SquareFeet"}, SourceCondition::AutoIsS, true, true},
-    {Test::Exact, {"BOARDFOOT", "CUBICFOOT", "SQUAREFOOT"}, {}, SourceCondition::StillSingular,
-     false, true},
-    {Test::Exact, {"CUBICINCH", "INCH", "SQUAREINCH"}, {"CubicInches", "Inches", "SquareInches"},
-     SourceCondition::AutoOrPluralIsS, true, true},
+    {Test::Exact,
+     {"FOOT", "BOARDFOOT", "CUBICFOOT", "SQUAREFOOT"},
+     {"Feet", "BoardFeet", "CubicFeet", "SquareFeet"},
+     SourceCondition::AutoIsS,
+     true,
+     true},
+    {Test::Exact, {"BOARDFOOT", "CUBICFOOT", "SQUAREFOOT"}, {}, SourceCondition::StillSingular, false, true},
+    {Test::Exact,
+     {"CUBICINCH", "INCH", "SQUAREINCH"},
+     {"CubicInches", "Inches", "SquareInches"},
+     SourceCondition::AutoOrPluralIsS,
+     true,
+     true},
     {Test::Exact, {"POUNDFORCEPERSQUAREINCH"}, {}, SourceCondition::Always, true, true},
     {Test::Suffix, {"MASS"}, {}, SourceCondition::Always, true, true},
     {Test::Exact, {"LUX"}, {}, SourceCondition::Always, false, true},
@@ -184,9 +210,14 @@ bool Holds(const TargetRule& rule, std::string_view text, std::string_view plura
 
 void RewriteText(const TargetRule& rule, std::string& text) {
   switch (rule.rewrite) {
-    case Rewrite::Keep: break;
-    case Rewrite::Whole: text = rule.replacement; break;
-    case Rewrite::Leading: text.replace(0, rule.word.size(), rule.replacement); break;
+    case Rewrite::Keep:
+      break;
+    case Rewrite::Whole:
+      termtext::SetText(text, rule.replacement);
+      break;
+    case Rewrite::Leading:
+      text.replace(0, rule.word.size(), rule.replacement);
+      break;
   }
 }
 
@@ -195,14 +226,14 @@ void RewriteText(const TargetRule& rule, std::string& text) {
 void NormaliseEnding(std::string& term, double sourceNumber, std::string& autoEnding,
                      std::string& pluralEnding) {
   if (sourceNumber > 1) {
-    autoEnding = "s";
+    termtext::SetText(autoEnding, "s");
   } else {
     autoEnding.clear();
     pluralEnding.clear();
   }
   auto apply = [&](const EndingRule& rule) {
     if (!rule.becomes.empty()) {
-      term = rule.becomes;
+      termtext::SetText(term, rule.becomes);
     } else {
       term.resize(term.size() - static_cast<std::size_t>(rule.drop));
       term += rule.append;
@@ -226,8 +257,7 @@ std::string_view LongPrefixSpelling(std::string_view spelling) {
 }
 
 void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, double sourceNumber,
-                        std::string& autoEnding, std::string& pluralEnding,
-                        bool fixedFormSetByTerm) {
+                        std::string& autoEnding, std::string& pluralEnding, bool fixedFormSetByTerm) {
   if (sourceNumber <= 1) {
     autoEnding.clear();
     pluralEnding.clear();
@@ -237,12 +267,24 @@ void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, 
     if (matched < 0) continue;
     bool holds = false;
     switch (rule.condition) {
-      case SourceCondition::Always: holds = true; break;
-      case SourceCondition::AutoIsS: holds = autoEnding == "s"; break;
-      case SourceCondition::AutoOrPluralIsS: holds = autoEnding == "s" || pluralEnding == "s"; break;
-      case SourceCondition::PluralIsS: holds = pluralEnding == "s"; break;
-      case SourceCondition::StillSingular: holds = unitText == tableName; break;
-      case SourceCondition::NumberAboveOne: holds = sourceNumber > 1; break;
+      case SourceCondition::Always:
+        holds = true;
+        break;
+      case SourceCondition::AutoIsS:
+        holds = autoEnding == "s";
+        break;
+      case SourceCondition::AutoOrPluralIsS:
+        holds = autoEnding == "s" || pluralEnding == "s";
+        break;
+      case SourceCondition::PluralIsS:
+        holds = pluralEnding == "s";
+        break;
+      case SourceCondition::StillSingular:
+        holds = unitText == tableName;
+        break;
+      case SourceCondition::NumberAboveOne:
+        holds = sourceNumber > 1;
+        break;
     }
     if (!holds) continue;
     const std::string_view becomes = rule.becomes[static_cast<std::size_t>(matched)];
@@ -257,7 +299,7 @@ void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, 
 void AdjustTargetText(std::string& targetText, double runningValue, std::string& pluralSuffix,
                       bool& fixedFormFlag) {
   if (unitmath::SingleAboveOne(runningValue)) {
-    pluralSuffix = "s";
+    termtext::SetText(pluralSuffix, "s");
     for (const TargetRule& rule : kPluralTargetRules) {
       if (!Holds(rule, targetText, pluralSuffix)) continue;
       RewriteText(rule, targetText);
@@ -268,7 +310,7 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
     // A double just above 1 that rounds to 1 in single precision keeps the
     // suffix it had, unless the form is fixed.
     pluralSuffix.clear();
-    if (EqualsUpper(targetText, "IN")) targetText = "Inch";
+    if (EqualsUpper(targetText, "IN")) termtext::SetText(targetText, "Inch");
   }
   const std::span<const TargetRule> irregular =
       runningValue > 1 ? std::span<const TargetRule>(kFeetAboveOne) : kFeetOneOrLess;

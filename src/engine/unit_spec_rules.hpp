@@ -28,8 +28,7 @@ std::string_view LongPrefixSpelling(std::string_view spelling);
 // `fixedFormSetByTerm` tells whether the spelling resolution of this term set
 // the fixed-form flag.
 void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, double sourceNumber,
-                        std::string& autoEnding, std::string& pluralEnding,
-                        bool fixedFormSetByTerm);
+                        std::string& autoEnding, std::string& pluralEnding, bool fixedFormSetByTerm);
 
 // After each target term: chooses the ending the result may add
 // (`pluralSuffix`) from the value reached so far, and rewrites the target

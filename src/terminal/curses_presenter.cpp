@@ -178,7 +178,7 @@ void CursesPresenter::Close(const Screen* lastScreen) {
   const bool wasOpen = inCurses_;
   restorer_.Restore();
   if (!wasOpen || lastScreen == nullptr) return;
-  WriteOut("\r\n");
+  WriteOut(usesAlternateScreen_ ? CellsAsColouredText(CellsOf(*lastScreen)) : std::string("\r\n"));
 }
 
 void CursesPresenter::LeaveCurses() {

@@ -8,13 +8,13 @@
 
 namespace tambrell {
 
-inline constexpr std::array<int, 8> kPcToAnsi = {0, 1, 2, 3, 4, 5, 6, 7};
+inline constexpr std::array<int, 8> kPcToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The ANSI number (0 to 15) of one of our colours (0 to 15).
 constexpr int AnsiColour(unsigned pc) {
   return kPcToAnsi[pc & 7u] + static_cast<int>(pc & 8u);
 }
 
-
+static_assert(AnsiColour(1) == 4 && AnsiColour(4) == 1 && AnsiColour(14) == 11);
 
 }  // namespace tambrell

@@ -63,7 +63,7 @@ void TerminalKeySource::ReadInput() {
 
 void TerminalKeySource::HandleSignal(int signal) {
   switch (signal) {
-    case SIGINT: break;
+    case SIGINT: RequestExit();
     case SIGTERM:
     case SIGHUP: throw EndOfInputSignal{};
     case SIGWINCH: control_.Resized(); break;

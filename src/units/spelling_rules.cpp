@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <span>
 #include <string_view>
 
+#include "units/spelling_rule_engine.hpp"
 #include "units/spelling_text.hpp"
 
 namespace tambrell {
 namespace {
 
 using namespace casefold;
+using namespace rewriting;
 
 // ---------------------------------------------------------------------------
 // National words. Each replacement has the word's length (underscores fill
@@ -76,100 +76,7 @@ constexpr MinuteWord kMinuteWords[] = {
 };
 
 // ---------------------------------------------------------------------------
-// Qualifier and unit-word rules: one row per rule, run by RunRules below.
-
-enum class Test : std::uint8_t { StartsWith, EndsWith, Is };
-
-enum class Rewrite : std::uint8_t {
-  Keep,       // the term stays as it is
-  Prepend,    // text + rest
-  Append,     // rest + text
-  Become,     // text alone
-  Irregular,  // a function of its own
-};
-
-enum class Flow : std::uint8_t {
-  StageDefault,  // what the stage does after a rewrite
-  Next,          // the following rule
-  JumpTo,        // continue at rule `target` of the same stage
-  EndStage,      // on to the next stage
-  Return,        // resolution is complete
-};
-
-using IrregularRewrite = void (*)(std::string& term, std::string_view text);
-
-// "rest" is the term without the letters tested: after a leading word, or
-// before a trailing one. Rewritten letters take the case written in `text`;
-// the rest keeps the case it was typed in.
-struct Rule {
-  Test test = Test::Is;
-  std::string_view word{};          // Is: blank-separated alternatives
-  std::string_view except{};        // blank-separated words the term must not start/end with
-  std::string_view alsoStartsWith{};  // a second condition, for EndsWith
-  bool longerThanWord = false;
-  Rewrite rewrite = Rewrite::Keep;
-  std::string_view text{};
-  IrregularRewrite irregular = nullptr;
-  bool fixedForm = false;  // the ending is emptied and FixedFormFlag set
-  Flow flow = Flow::StageDefault;
-  std::uint8_t target = 0;
-
-  // Builders: each returns a copy with one more property, so that a table
-  // row reads as a sentence.
-  constexpr Rule Except(std::string_view words) const {
-    Rule r = *this;
-    r.except = words;
-    return r;
-  }
-  constexpr Rule AndStartsWith(std::string_view w) const {
-    Rule r = *this;
-    r.alsoStartsWith = w;
-    return r;
-  }
-  constexpr Rule LongerThanWord() const {
-    Rule r = *this;
-    r.longerThanWord = true;
-    return r;
-  }
-  constexpr Rule Keep() const { return Rewritten(Rewrite::Keep, {}); }
-  constexpr Rule Prepend(std::string_view t) const { return Rewritten(Rewrite::Prepend, t); }
-  constexpr Rule Append(std::string_view t) const { return Rewritten(Rewrite::Append, t); }
-  constexpr Rule Become(std::string_view t) const { return Rewritten(Rewrite::Become, t); }
-  constexpr Rule Irregular(IrregularRewrite f, std::string_view t) const {
-    Rule r = Rewritten(Rewrite::Irregular, t);
-    r.irregular = f;
-    return r;
-  }
-  constexpr Rule FixedForm() const {
-    Rule r = *this;
-    r.fixedForm = true;
-    return r;
-  }
-  constexpr Rule ThenRule(int number) const {
-    Rule r = Then(Flow::JumpTo);
-    r.target = static_cast<std::uint8_t>(number);
-    return r;
-  }
-  constexpr Rule ThenNextStage() const { return Then(Flow::EndStage); }
-  constexpr Rule ThenReturn() const { return Then(Flow::Return); }
-
- private:
-  constexpr Rule Rewritten(Rewrite kind, std::string_view t) const {
-    Rule r = *this;
-    r.rewrite = kind;
-    r.text = t;
-    return r;
-  }
-  constexpr Rule Then(Flow f) const {
-    Rule r = *this;
-    r.flow = f;
-    return r;
-  }
-};
-
-constexpr Rule StartsWith(std::string_view word) { return Rule{.test = Test::StartsWith, .word = word}; }
-constexpr Rule EndsWith(std::string_view word) { return Rule{.test = Test::EndsWith, .word = word}; }
-constexpr Rule Is(std::string_view words) { return Rule{.test = Test::Is, .word = words}; }
+// Qualifier and unit-word rules: one row per rule, run by RunRules.
 
 // `text` followed by letters 4 to 6 of the term (fewer when it is shorter):
 // EMUCAPACITANCE gives EmuCAP.
@@ -297,162 +204,13 @@ constexpr Rule kUnitWordRules[] = {
 };
 static_assert(std::size(kUnitWordRules) == 51);
 
-// A jump goes forward within its own stage, so a stage always ends.
-constexpr bool JumpsPointForward(std::span<const Rule> rules) {
-  for (std::size_t i = 0; i < rules.size(); ++i) {
-    const Rule& r = rules[i];
-    if (r.flow == Flow::JumpTo && (r.target <= i + 1 || r.target > rules.size())) return false;
-  }
-  return true;
-}
-
-// Words can match (upper case, one word where a position is tested), and
-// the rewrite fits the test: a "rest" exists only beside a tested word.
-constexpr bool RulesWellFormed(std::span<const Rule> rules) {
-  for (const Rule& r : rules) {
-    if (r.word.empty() || !IsUpperWord(r.word) || !IsUpperWord(r.except)) return false;
-    if (!IsUpperWord(r.alsoStartsWith)) return false;
-    const bool positional = r.test != Test::Is;
-    if (positional && r.word.find(' ') != std::string_view::npos) return false;
-    if (!positional && (r.rewrite == Rewrite::Prepend || r.rewrite == Rewrite::Append)) return false;
-    if ((r.rewrite == Rewrite::Irregular) != (r.irregular != nullptr)) return false;
-    if (!r.alsoStartsWith.empty() && r.test != Test::EndsWith) return false;
-  }
-  return true;
-}
 static_assert(JumpsPointForward(kQualifierRules) && RulesWellFormed(kQualifierRules));
 static_assert(JumpsPointForward(kUnitWordRules) && RulesWellFormed(kUnitWordRules));
+static_assert(std::size(kQualifierRules) < 64 && std::size(kUnitWordRules) < 64,
+              "the index has one bit per rule");
 
-// For each upper-case first letter and each last letter of a term, the
-// rules whose test could hold (one bit per rule). A pass over a stage then
-// looks only at the few rules in both sets instead of testing all of them.
-struct RuleIndex {
-  std::array<std::uint64_t, 256> byFirst{};
-  std::array<std::uint64_t, 256> byLast{};
-};
-
-constexpr RuleIndex MakeRuleIndex(std::span<const Rule> rules) {
-  RuleIndex index;
-  const auto at = [](char c) { return static_cast<unsigned char>(c); };
-  for (std::size_t i = 0; i < rules.size(); ++i) {
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    const Rule& r = rules[i];
-    switch (r.test) {
-      case Test::StartsWith:
-        index.byFirst[at(r.word.front())] |= bit;
-        for (auto& any : index.byLast) any |= bit;
-        break;
-      case Test::EndsWith:
-        for (auto& any : index.byFirst) any |= bit;
-        index.byLast[at(r.word.back())] |= bit;
-        break;
-      case Test::Is:
-        AnyWord(r.word, [&](std::string_view w) {
-          index.byFirst[at(w.front())] |= bit;
-          index.byLast[at(w.back())] |= bit;
-          return false;
-        });
-        break;
-    }
-  }
-  return index;
-}
-
-static_assert(std::size(kQualifierRules) < 64 && std::size(kUnitWordRules) < 64, "one bit per rule");
 constexpr RuleIndex kQualifierIndex = MakeRuleIndex(kQualifierRules);
 constexpr RuleIndex kUnitWordIndex = MakeRuleIndex(kUnitWordRules);
-
-std::uint64_t Candidates(const RuleIndex& index, std::string_view term) {
-  if (term.empty()) return 0;  // no rule holds for an empty term
-  return index.byFirst[static_cast<unsigned char>(AsciiUpper(term.front()))] &
-         index.byLast[static_cast<unsigned char>(AsciiUpper(term.back()))];
-}
-
-bool Holds(const Rule& r, std::string_view term) {
-  switch (r.test) {
-    case Test::Is:
-      return AnyWord(r.word, [&](std::string_view w) { return EqualsUpper(term, w); });
-    case Test::StartsWith:
-      if (!StartsWithUpper(term, r.word)) return false;
-      if (r.longerThanWord && term.size() <= r.word.size()) return false;
-      return !AnyWord(r.except, [&](std::string_view w) { return StartsWithUpper(term, w); });
-    case Test::EndsWith:
-      if (!EndsWithUpper(term, r.word)) return false;
-      if (!r.alsoStartsWith.empty() && !StartsWithUpper(term, r.alsoStartsWith)) return false;
-      return !AnyWord(r.except, [&](std::string_view w) { return EndsWithUpper(term, w); });
-  }
-  return false;
-}
-
-void Apply(const Rule& r, std::string& term, SpellingFlags& flags) {
-  const std::size_t tested = r.word.size();  // positional rules only
-  const bool atStart = r.test == Test::StartsWith;
-  switch (r.rewrite) {
-    case Rewrite::Keep:
-      break;
-    case Rewrite::Become:
-      term.assign(r.text);
-      break;
-    case Rewrite::Irregular:
-      r.irregular(term, r.text);
-      break;
-    case Rewrite::Prepend:
-      if (atStart) {
-        term.replace(0, tested, r.text);
-      } else {
-        term.erase(term.size() - tested);
-        term.insert(0, r.text);
-      }
-      break;
-    case Rewrite::Append:
-      if (atStart) {
-        term.erase(0, tested);
-        term.append(r.text);
-      } else {
-        term.replace(term.size() - tested, tested, r.text);
-      }
-      break;
-  }
-  if (r.fixedForm) {
-    flags.PluralEnding.clear();
-    flags.FixedFormFlag = true;
-  }
-}
-
-RulesOutcome RunRules(std::span<const Rule> rules, const RuleIndex& index, Flow afterRewrite, int stage,
-                      std::string& term, SpellingFlags& flags, SpellingTrace* trace) {
-  std::uint64_t candidates = Candidates(index, term);
-  std::size_t i = 0;
-  while (true) {
-    // The first candidate from rule i on; the rules skipped cannot hold.
-    const std::uint64_t ahead = candidates & (~std::uint64_t{0} << i);
-    if (ahead == 0) break;
-    i = static_cast<std::size_t>(std::countr_zero(ahead));
-    const Rule& r = rules[i];
-    if (!Holds(r, term)) {
-      ++i;
-      continue;
-    }
-    Apply(r, term, flags);
-    candidates = Candidates(index, term);
-    NoteRule(trace, stage, i + 1);
-    const Flow flow = r.flow == Flow::StageDefault ? afterRewrite : r.flow;
-    switch (flow) {
-      case Flow::StageDefault:  // resolved above; listed for completeness
-      case Flow::Next:
-        ++i;
-        break;
-      case Flow::JumpTo:
-        i = r.target - 1u;
-        break;
-      case Flow::EndStage:
-        return RulesOutcome::Continue;
-      case Flow::Return:
-        return RulesOutcome::Return;
-    }
-  }
-  return RulesOutcome::Continue;
-}
 
 }  // namespace
 

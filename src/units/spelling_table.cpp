@@ -19,7 +19,7 @@ constexpr std::uint8_t kFixed = kFixedFormMark;
 // Grouped by the name they give. "$" is the dollar sign and "|" stands for
 // the cent sign, which most keyboards lack. Some rows can no longer be
 // reached through the rewriting rules that run first (KGF, for one, is
-// rewritten to KGForce); they stay so that the table reads as a whole.
+// rewritten to KGForce); they keep their place all the same.
 constexpr SpellingRow kRows[] = {
     {"$", "UsDollar", kKeep, kCurrency},
     {"$US", "UsDollar", kKeep, kCurrency},
@@ -256,7 +256,9 @@ constexpr bool RowsWellFormed() {
 }
 static_assert(RowsWellFormed());
 
-constexpr bool Leading(const SpellingRow& row) { return (row.marks & kLeadingLettersMark) != 0; }
+constexpr bool Leading(const SpellingRow& row) {
+  return (row.marks & kLeadingLettersMark) != 0;
+}
 
 constexpr std::size_t CountLeading() {
   std::size_t n = 0;
@@ -294,7 +296,9 @@ constexpr auto kLeadingIndex = MakeLeadingIndex();
 
 }  // namespace
 
-std::span<const SpellingRow> SpellingTable() { return kRows; }
+std::span<const SpellingRow> SpellingTable() {
+  return kRows;
+}
 
 int FindSpelling(std::string_view term) {
   int found = -1;

@@ -1,6 +1,5 @@
-// The four number conversions (spec Part 5.1). Expected texts come from the
-// spec's examples and edge cases, the settled points of the brief, and values
-// worked out by hand from the written rules; the exact decimal expansions and
+// The four number conversions. Expected texts come from the documented
+// examples and edge cases and from values worked out by hand from the rules; the exact decimal expansions and
 // nearest doubles quoted were checked with Python's decimal module and
 // float().
 #include "console/number_text.hpp"
@@ -199,7 +198,7 @@ TEST(FormatMask, SpecExamplesAndEdgeCases) {
       {"+################,.####", 21.5, Blanks(15) + "+21.5000"},
       {"+################,.####", -40.0, Blanks(15) + "-40.0000"},
       {"+################,.####", 0.0, Blanks(16) + "+0.0000"},
-      // The overflow rule holds over the spec's example "1,235.".
+      // Four digits and a separator need five positions: the overflow form.
       {"###,.", 1234.6, "%1,235."},
       {"###,.", 999.6, "%1,000."},
       {"#####,.", 2344.0, " 2,344."},
@@ -255,7 +254,7 @@ TEST(FormatMask, OverflowGrowsUpToFourPositionsThenExponent) {
 }
 
 TEST(FormatMask, RunsOfHashWithCommaPoint) {
-  // Part 3.3 builds n "#" followed by ",." for each number.
+  // The result rows build n "#" followed by ",." for each number.
   CheckMasks({
       {"#,.", 5.0, " 5."},
       {"##,.", 123.0, "123."},

@@ -83,6 +83,28 @@ TEST(ScreenPrinting, ScrolledRowsReachTheListenerInOrder) {
   EXPECT_EQ(scrolled, (std::vector<std::string>{"1", "2", "3"}));
 }
 
+TEST(ScreenPrinting, ClearingHandsTheTextRowsToTheListenerUpToTheLastWritten) {
+  Screen screen;
+  std::vector<std::string> gone;
+  screen.SetScrollListener([&](const ScreenRow& row) {
+    std::string text;
+    for (const auto& cell : row) text.push_back(static_cast<char>(cell.glyph));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    gone.push_back(text);
+  });
+  screen.HideKeyLabels();
+  screen.MoveCursor(25, 1);
+  screen.PrintText("status row", Ending::Stay);
+  screen.MoveCursor(1, 1);
+  screen.PrintText("one", Ending::LineEnd);
+  screen.PrintText("", Ending::LineEnd);
+  screen.PrintText("three", Ending::LineEnd);
+  screen.ClearScreen();
+  EXPECT_EQ(gone, (std::vector<std::string>{"one", "", "three"}));
+  screen.ClearTextArea();  // nothing left to hand over
+  EXPECT_EQ(gone.size(), 3u);
+}
+
 TEST(ScreenPrinting, MoveWithoutAColumnKeepsThePastEndColumn) {
   Screen screen;
   screen.MoveCursor(3, 1);

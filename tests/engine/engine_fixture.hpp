@@ -26,8 +26,12 @@ class EngineTest : public ::testing::Test {
   // The quantity line "<number> <units>" as the main loop leaves it before
   // parsing: the number part, its value, and the units parsed with sign +1.
   void ParseSource(std::string_view number, std::string_view units) {
-    state.NumberPartText.assign(number).append(" ");
-    state.LastQuantityText.assign(state.NumberPartText).append(units);
+    // Built by appending: assigning here trips a false -Wrestrict of GCC 12
+    // in optimised builds.
+    state.NumberPartText.clear();
+    state.NumberPartText.append(number).append(" ");
+    state.LastQuantityText.clear();
+    state.LastQuantityText.append(state.NumberPartText).append(units);
     state.runningValue = TextToNumber(number);
     state.SpecSign = +1;
     ParseUnitSpec(context, units);
@@ -43,8 +47,7 @@ class EngineTest : public ::testing::Test {
 
   // A whole conversion: the quantity, the typed target on row `row` (the
   // cursor then below it), and the result rows that follow.
-  void Convert(std::string_view number, std::string_view source, std::string_view target,
-               int row = 5) {
+  void Convert(std::string_view number, std::string_view source, std::string_view target, int row = 5) {
     ParseSource(number, source);
     console().MoveCursor(row, 1);
     console().PrintLine(target);

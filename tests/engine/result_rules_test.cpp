@@ -1,11 +1,12 @@
 // The digits of the RESULT row and the singular or plural of the target.
+#include "engine/result_rules.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "console/cp437.hpp"
-#include "engine/result_rules.hpp"
 
 namespace tambrell {
 namespace {
@@ -37,15 +38,15 @@ TEST(LayoutAnswer, RecognisesWholeNumbersHalvesAndShortFractions) {
   const LayoutCase cases[] = {
       {25, " 25.", true, "25."},
       {1234, " 1,234.", true, "1234."},
-      {2.9999999999999, " 3.", true, "3."},        // .999: up to the next whole number
-      {999.9999, " 1,000.", true, "1000."},        // the integer text is rebuilt, so is the mask
-      {2.00000123, " 2.", true, "2."},             // .00000: down to the whole number
+      {2.9999999999999, " 3.", true, "3."},  // .999: up to the next whole number
+      {999.9999, " 1,000.", true, "1000."},  // the integer text is rebuilt, so is the mask
+      {2.00000123, " 2.", true, "2."},       // .00000: down to the whole number
       {0.0000012, " 0.", true, "0."},
       {5e-13, " 0.", true, "0."},
-      {12.0000000000001, " 12.", true, "12."},     // twelve zeros
+      {12.0000000000001, " 12.", true, "12."},  // twelve zeros
       {7.5000000000001, " 7.5", true, "7.5"},
       {7.4999999999999, " 7.5", true, "7.5"},
-      {0.25, " 0.25 ", true, "0.25"},              // below 1: no mask
+      {0.25, " 0.25 ", true, "0.25"},  // below 1: no mask
       {0.005, " 0.005 ", true, "0.005"},
   };
   ExpectLayouts(std::begin(cases), std::end(cases), false);
@@ -57,7 +58,7 @@ TEST(LayoutAnswer, GroupsTheFractionAndSizesTheMaskByTheIntegerDigits) {
       {21162.1644063628, "  21,162.164 406 362 8 ", true, "21162.1644063628"},
       {3.14159265358979, " 3.141 592 653 589 79 ", true, "3.14159265358979"},
       {99.779328, " 99.779 328 ", true, "99.779328"},
-      {100.25, "  100.25 ", true, "100.25"},       // a 4-character integer text takes the mask
+      {100.25, "  100.25 ", true, "100.25"},  // a 4-character integer text takes the mask
       {1234.5, " 1,234.5 ", true, "1234.5"},
       {123456.5, "  123,456.5 ", true, "123456.5"},
       {1234567.5, " 1,234,567.5 ", true, "1234567.5"},
@@ -68,8 +69,8 @@ TEST(LayoutAnswer, GroupsTheFractionAndSizesTheMaskByTheIntegerDigits) {
 TEST(LayoutAnswer, TrimsTrailingPairsOfZerosAndNinesWithoutRounding) {
   const LayoutCase cases[] = {
       {0.123999, " 0.123 9 ", true, "0.1239"},
-      {5.1009, " 5.100 9 ", true, "5.1009"},  // a lone 9 stops the trim
-      {5.1200999, " 5.120 09 ", true, "5.12009"},      // each 99 pair loses one 9
+      {5.1009, " 5.100 9 ", true, "5.1009"},       // a lone 9 stops the trim
+      {5.1200999, " 5.120 09 ", true, "5.12009"},  // each 99 pair loses one 9
       {5.12000099, " 5.120 000 9 ", true, "5.1200009"},
       {5.123400000001, " 5.123 400 000 001 ", true, "5.123400000001"},
   };
@@ -150,12 +151,8 @@ TEST(ApplyTargetFixUps, TargetsBeginningWithSomeNamesBecomeThatSingleWord) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"Hertz PER Second", "Hertz"},
-      {"luxes", "Lux"},
-      {"OtherCurrencys", "OtherCurrency"},
-      {"Siemenss", "Siemens"},
-      {"KiloHertz", "KiloHertz"},
-      {"Metres", "Metres"},
+      {"Hertz PER Second", "Hertz"}, {"luxes", "Lux"},           {"OtherCurrencys", "OtherCurrency"},
+      {"Siemenss", "Siemens"},       {"KiloHertz", "KiloHertz"}, {"Metres", "Metres"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -69,8 +69,7 @@ TEST_F(ShowResultTest, TheTargetTakesTheSingularOrPluralOfTheAnswer) {
       {"5", "HERTZ", "HERTZ", " RESULT:  5. Hertz, (±Absolutely or effectively so);"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " +
-                 std::string(c.target));
+    SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " + std::string(c.target));
     Fresh();
     Convert(c.number, c.source, c.target);
     EXPECT_EQ(Row(6), c.resultRow);
@@ -86,8 +85,7 @@ TEST_F(ShowResultTest, AnAnswerWithoutTheClaimEndsInASemicolonAndBlanks) {
   console().MoveCursor(6, 1);
   ParseTarget("METRES");
   ShowResult(context);
-  EXPECT_EQ(Row(6),
-            " RESULT:  1.5 D+20  Metres;              " + std::string(80 - 41, 'x'));
+  EXPECT_EQ(Row(6), " RESULT:  1.5 D+20  Metres;              " + std::string(80 - 41, 'x'));
   EXPECT_EQ(Row(7), "     or:  1.500 000 E+20  Metres,  (Single Precision);");
   EXPECT_EQ(state.RawAnswerText, "1.5D+20 Metres");
   EXPECT_EQ(state.AbsAnswerText, "1.5D+20 Metres");
@@ -104,6 +102,16 @@ TEST_F(ShowResultTest, ANegativeAnswerKeepsItsSignOnEveryRow) {
   EXPECT_EQ(Row(7), "     or:  -2.500 000 E-01  Metre,  (Single Precision);");
   EXPECT_EQ(Row(8), "      x:  -.25 Metre,  (RAW answer!).");
   EXPECT_EQ(state.AbsAnswerText, "-0.25 Metre");
+}
+
+TEST_F(ShowResultTest, ANegativeAnswerTakesThePluralOfItsMagnitude) {
+  ParseSource("-3", "FOOT");  // as (2-5) FOOT leaves it
+  console().MoveCursor(5, 1);
+  console().PrintLine("INCHES");
+  ParseTarget("INCHES");
+  ShowResult(context);
+  EXPECT_EQ(Row(5), "Inches");
+  EXPECT_EQ(Row(6), " RESULT:  -36. Inches, (±Absolutely or effectively so);");
 }
 
 TEST_F(ShowResultTest, MoneyShowsItsFractionToFourPlaces) {

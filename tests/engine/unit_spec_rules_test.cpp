@@ -1,10 +1,10 @@
 // The wording rules of unit terms, each list on its own.
+#include "engine/unit_spec_rules.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
-
-#include "engine/unit_spec_rules.hpp"
 
 namespace tambrell {
 namespace {
@@ -32,7 +32,7 @@ TEST(NormaliseEnding, TakesOffThePluralEndingByTheFirstRuleThatHolds) {
       {"INCHES", 5, "INCH", "s", ""},
       {"INCHES", 1, "INCH", "s", ""},  // the rule sets the ending whatever the number
       {"CENTURIES", 5, "CENTURy", "", ""},
-      {"FT.", 5, "FT", "s", ""},     // the point goes and the later rules still apply
+      {"FT.", 5, "FT", "s", ""},  // the point goes and the later rules still apply
       {"FTS.", 5, "FT", "s", "s"},
       {"GAUSSES", 5, "GAUSS", "s", "es"},
       {"STOKES", 5, "STOKES", "s", ""},
@@ -67,9 +67,9 @@ TEST(LongPrefixSpelling, SpellsOutEveryShortFormAndKeepsLongOnes) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"e", "Exa"},    {"pe", "Peta"},  {"t", "Tera"},   {"gi", "Giga"},  {"ma", "Mega"},
-      {"k", "Kilo"},   {"h", "Hecto"},  {"da", "Deca"},  {"d", "Deci"},   {"c", "Centi"},
-      {"mi", "Milli"}, {"u", "Micro"},  {"n", "Nano"},   {"p", "Pico"},   {"f", "Femto"},
+      {"e", "Exa"},    {"pe", "Peta"},   {"t", "Tera"},  {"gi", "Giga"},     {"ma", "Mega"},
+      {"k", "Kilo"},   {"h", "Hecto"},   {"da", "Deca"}, {"d", "Deci"},      {"c", "Centi"},
+      {"mi", "Milli"}, {"u", "Micro"},   {"n", "Nano"},  {"p", "Pico"},      {"f", "Femto"},
       {"a", "Atto"},   {"Kilo", "Kilo"}, {"Exa", "Exa"}, {"Micro", "Micro"},
   };
   for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST(AdjustSourceEnding, GivesIrregularFormsAndDropsEndingsThatNamesNeverTake) {
       {"PoundForce", 3, "s", "", false, "PoundForce", "", ""},
       {"Metre", 3, "s", "s", false, "Metre", "s", "s"},
       {"Metre", 3, "s", "es", false, "Metre", "es", "es"},  // the typed ending wins
-      {"Gauss", 3, "s", "", true, "Gauss", "", ""},          // a fixed form takes no ending
+      {"Gauss", 3, "s", "", true, "Gauss", "", ""},         // a fixed form takes no ending
       {"Metre", 1, "s", "s", false, "Metre", "", ""},
   };
   for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST(AdjustTargetText, ChoosesThePluralSuffixAndRewritesIrregularTargets) {
       {"Feet", 0.5, "", false, "Foot", "", true},
       {"CubicFeet", 0.5, "", false, "CubicFoot", "", true},
       {"BoardFT", 0.5, "", false, "BoardFoot", "", true},
-      {"IN", 0.5, "", false, "Inch", "", false},  // rewritten before the irregular list
+      {"IN", 0.5, "", false, "Inch", "", false},   // rewritten before the irregular list
       {"Metre", 5, "", true, "Metre", "s", true},  // the suffix is chosen; the pass ignores it
       // Just above 1 but 1 in single precision: the suffix stays as it was,
       // unless the form is fixed.

@@ -51,7 +51,7 @@ TEST_F(ParseUnitSpecTest, SourceDisplayTextsFollowTheNumberAndTheTable) {
       {"5", "kg", "5 KiloGrams"},
       {"62", "MILES PER FOOT", "62 Miles PER Feet"},  // the irregular form shows after PER
       {"5", "METRE PER SECOND PER SECOND", "5 Metres PER Second"},
-      {"5", "NEWTON METRE", "5 Metres"},              // only the last numerator term shows
+      {"5", "NEWTON METRE", "5 Metres"},  // only the last numerator term shows
       {"5", "PER SECOND", "5  PER Second"},
       {"2", "METRE^2", "2 Metres^2"},
       {"2*3.5", "METRES", "2*3.5 Metres"},  // the number part is read up to the operator
@@ -141,17 +141,18 @@ TEST_F(ParseUnitSpecTest, TargetTextsTakeTheirFormFromTheTypedEndingAndTheValue)
     std::string_view expected;
   };
   const Case cases[] = {
-      {"5", "METRES", "METRE", "Metre"},   // the result pass adds the s later
+      {"5", "METRES", "METRE", "Metre"},  // the result pass adds the s later
       {"5", "METRES", "METRES", "Metres"},
       {"1", "METRES", "METRES", "Metre"},  // a source number of 1 clears the typed ending
       {"1", "FOOT", "INCH", "Inches"},     // 12 inches: irregular, fixed
       {"5", "METRES", "FEET", "Feet"},
       {"1", "CENTIMETRE", "FEET", "Foot"},
       {"5", "METRES PER SECOND", "FEET PER SECOND", "Feet PER Second"},
+      {"5", "KILOGRAMS", "UNIFIEDATOMICMASS", "UnifiedAtomicMass"},
+      {"5", "GAUSS", "GAUSS", "Gauss"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " +
-                 std::string(c.target));
+    SCOPED_TRACE(std::string(c.number) + " " + std::string(c.source) + " -> " + std::string(c.target));
     Fresh();
     ParseSource(c.number, c.source);
     ParseTarget(c.target);
@@ -185,10 +186,8 @@ TEST_F(ParseUnitSpecTest, AnUndefinedTermShowsWhatIsLeftOfItAndTheRestOfTheLine)
   const Case cases[] = {
       // F is the prefix femto; the rest OO matches nothing.
       {"FOO", "Undefined prefix OR unit within last input ` ... ?OO? ...'", "1 FemtoOO"},
-      {"FOO PER HOUR", "Undefined prefix OR unit within last input ` ... ?OO PER HOUR? ...'",
-       "1 FemtoOO"},
-      {"MILE PER BLOB", "Undefined prefix OR unit within last input ` ... ?BLOB? ...'",
-       "1 Mile"},
+      {"FOO PER HOUR", "Undefined prefix OR unit within last input ` ... ?OO PER HOUR? ...'", "1 FemtoOO"},
+      {"MILE PER BLOB", "Undefined prefix OR unit within last input ` ... ?BLOB? ...'", "1 Mile"},
       {"MILE PER KILOBLOB X", "Undefined prefix OR unit within last input ` ... ?BLOB X? ...'",
        "1 Mile PER Kilo"},
       {"XYZZYS", "Undefined prefix OR unit within last input ` ... ?XYZZY? ...'", "1 XYZZYS"},
@@ -250,6 +249,14 @@ TEST_F(ParseUnitSpecTest, AFixedFormFromAnEarlierTermDoesNotHideTheEndingOfALate
   ParseSource("5", "FOOT GAUSS");
   EXPECT_EQ(state.LastQuantityText, "5 Gauss");
   EXPECT_TRUE(state.spelling.FixedFormFlag);
+}
+
+TEST_F(ParseUnitSpecTest, AnAmbiguousWordIsSettledByTheAnswerToItsQuestion) {
+  io.keys.Type("b");
+  console().MoveCursor(10, 1);
+  ParseSource("5", "BARRELS");
+  EXPECT_EQ(state.LastQuantityText, "5 UsDryBerriesBarrels");
+  EXPECT_EQ(io.keys.Remaining(), 0u);
 }
 
 }  // namespace

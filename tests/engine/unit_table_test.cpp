@@ -9,8 +9,8 @@ namespace {
 
 // The base units of the seven dimensions as a user types them. The mass base
 // is the kilogram: the prefix Kilo over Gram, whose factor is 1000.
-constexpr std::string_view kBaseUnits[kDimensionCount] = {
-    "METRE", "KILOGRAM", "SECOND", "RADIAN", "STERADIAN", "COULOMB", "USDOLLAR"};
+constexpr std::string_view kBaseUnits[kDimensionCount] = {"METRE",     "KILOGRAM", "SECOND",  "RADIAN",
+                                                          "STERADIAN", "COULOMB",  "USDOLLAR"};
 
 // "METRE^2 KILOGRAM PER SECOND^3" for the exponents {2, 1, -3}.
 std::string BaseCombination(const DimensionVector& exponents) {
@@ -22,7 +22,10 @@ std::string BaseCombination(const DimensionVector& exponents) {
     std::string& side = e > 0 ? numerator : denominator;
     if (!side.empty()) side += ' ';
     side += kBaseUnits[i];
-    if (std::abs(e) != 1) side += "^" + std::to_string(std::abs(e));
+    if (std::abs(e) != 1) {
+      side += '^';
+      side += std::to_string(std::abs(e));
+    }
   }
   if (denominator.empty()) return numerator;
   return numerator + (numerator.empty() ? "PER " : " PER ") + denominator;

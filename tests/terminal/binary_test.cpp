@@ -235,6 +235,15 @@ TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
   for (std::size_t pos = 0; (pos = output.find('\n', pos)) != std::string::npos; ++pos) {
     EXPECT_TRUE(pos == 0 || output[pos - 1] != ' ') << "trailing blank before line end at " << pos;
   }
+  // The whole dialogue is there, in order, although the closing screen
+  // cleared it away.
+  std::size_t at = 0;
+  for (const char* row : {"62 Miles PER Hour\n", " CONVERT TO?\n", "KiloMetres PER Hour\n",
+                          " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);\n",
+                          "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).\n", "/\n"}) {
+    at = output.find(row, at);
+    ASSERT_NE(at, std::string::npos) << row << "\n" << output;
+  }
 }
 
 TEST(PipeRun, EndOfInputEndsWithTheScreenAsItStood) {

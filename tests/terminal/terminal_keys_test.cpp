@@ -41,10 +41,22 @@ class TerminalKeysTest : public ::testing::Test {
     cfmakeraw(&raw);
     tcsetattr(terminal_.Slave(), TCSANOW, &raw);
   }
+  void TearDown() override {
+    if (typist_.joinable()) typist_.join();
+  }
+  // Types a key after a while, so that a wait that should have ended some
+  // other way fails the test instead of hanging it.
+  void TypeLater(std::string bytes, std::chrono::milliseconds delay = 1s) {
+    typist_ = std::thread([this, bytes, delay] {
+      std::this_thread::sleep_for(delay);
+      terminal_.Type(bytes);
+    });
+  }
   PseudoTerminal terminal_;
   SignalRelay signals_;
   RecordingControl control_;
   TerminalKeySource keys_{terminal_.Slave(), signals_, control_};
+  std::thread typist_;
 };
 
 TEST_F(TerminalKeysTest, TypedBytesArriveAsKeys) {
@@ -65,15 +77,11 @@ TEST_F(TerminalKeysTest, LoneEscArrivesAfterTheTimeout) {
 }
 
 TEST_F(TerminalKeysTest, WaitingForAKeyUsesNoProcessorTime) {
-  std::thread typist([this] {
-    std::this_thread::sleep_for(300ms);
-    terminal_.Type("x");
-  });
+  TypeLater("x", 300ms);
   const auto cpuBefore = ThreadCpuTime();
   const auto start = Clock::now();
   EXPECT_EQ(keys_.Next(true), Key::Char('x'));
   const auto cpu = ThreadCpuTime() - cpuBefore;
-  typist.join();
   EXPECT_GE(Clock::now() - start, 250ms);
   EXPECT_LT(cpu, 20ms);
 }
@@ -86,11 +94,13 @@ TEST_F(TerminalKeysTest, ResizeRedrawsAndTheWaitGoesOn) {
 }
 
 TEST_F(TerminalKeysTest, CtrlCAsksForTheExit) {
+  TypeLater("x");
   raise(SIGINT);
   EXPECT_THROW(keys_.Next(true), ExitSignal);
 }
 
 TEST_F(TerminalKeysTest, TerminateAndHangupSignalsEndTheInput) {
+  TypeLater("x");
   raise(SIGTERM);
   EXPECT_THROW(keys_.Next(true), EndOfInputSignal);
   raise(SIGHUP);

@@ -32,7 +32,9 @@ struct QuestionDesk {
   SpellingFlags flags{"s", false, false};
 };
 
-constexpr Key Char(char c) { return Key::Char(static_cast<std::uint8_t>(c)); }
+constexpr Key Char(char c) {
+  return Key::Char(static_cast<std::uint8_t>(c));
+}
 constexpr Key kEnter = Key::Char(kEnterCharacter);
 
 TEST(SpellingQuestion, KeysChooseTheNamedUnitAndAnyOtherKeyTheDefault) {
@@ -117,7 +119,8 @@ TEST(SpellingQuestion, QuestionIsPrintedInEmphasisAndWaitsOnTheDefaultLetter) {
     // The text ends on the default letter; blanks wipe the old line up to
     // the question's width, and past it the old characters stay.
     const Screen& screen = desk.io.console.screen();
-    const std::string expected = std::string(l.text) + std::string(static_cast<std::size_t>(l.width - l.column), ' ') +
+    const std::string expected = std::string(l.text) +
+                                 std::string(static_cast<std::size_t>(l.width - l.column), ' ') +
                                  std::string(static_cast<std::size_t>(kScreenColumns - l.width), '#');
     EXPECT_EQ(Cp437ToUtf8(screen.RowText(kRow)), expected);
     for (int col = 1; col <= kScreenColumns; ++col) {
@@ -141,7 +144,8 @@ TEST(SpellingQuestion, QuestionIsPrintedInEmphasisAndWaitsOnTheDefaultLetter) {
 TEST(SpellingQuestion, AnswerKeyIsNotEchoed) {
   QuestionDesk desk;
   EXPECT_EQ(desk.Ask("BARREL", Char('b')), "UsDryBerriesBarrel");
-  EXPECT_EQ(testing::ScreenUtf8(desk.io.console.screen()), testing::ScreenUtf8(desk.io.presenter.frames().back()));
+  EXPECT_EQ(testing::ScreenUtf8(desk.io.console.screen()),
+            testing::ScreenUtf8(desk.io.presenter.frames().back()));
 }
 
 TEST(SpellingQuestion, EachQuestionTakesExactlyOneKey) {

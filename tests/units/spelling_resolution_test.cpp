@@ -198,7 +198,8 @@ TEST(SpellingResolution, RewritingRulesRunBeforeTheExactSpellings) {
 }
 
 TEST(SpellingResolution, AmbiguousWordsAreLeftForTheQuestion) {
-  for (const char* word : {"FARADAY", "gamma", "CHAIN", "PERCH", "ARPENT", "EMU", "ESU", "BARREL", "BUSHEL"}) {
+  for (const char* word :
+       {"FARADAY", "gamma", "CHAIN", "PERCH", "ARPENT", "EMU", "ESU", "BARREL", "BUSHEL"}) {
     SCOPED_TRACE(word);
     const Resolved r = Resolve(word);
     EXPECT_NE(r.question, Question::None);

@@ -1,11 +1,12 @@
 // The exact-spelling table: its indexed lookup and the names it gives.
+#include "units/spelling_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "units/spelling_questions.hpp"
-#include "units/spelling_table.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -34,8 +35,8 @@ int LinearFind(const std::string& term) {
 }
 
 TEST(SpellingTable, IndexedLookupFindsTheSameRowAsAScanFromTheTop) {
-  std::vector<std::string> terms = {"", "ZZZ", "OTHERCURRENCIES", "othercurrency", "OTHERCURREN", "OTHERCURRENC",
-                                    "cubicm", "$", "|"};
+  std::vector<std::string> terms = {
+      "", "ZZZ", "OTHERCURRENCIES", "othercurrency", "OTHERCURREN", "OTHERCURRENC", "cubicm", "$", "|"};
   for (const SpellingRow& row : SpellingTable()) {
     const std::string spelling(row.spelling);
     std::string lower = spelling;
