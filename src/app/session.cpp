@@ -261,10 +261,16 @@ Session::TargetNext Session::HandleTargetReply(std::string reply) {
   reply = WithoutUnderscores(reply);
   EngineContext engine = Engine();
   if (!reply.empty() && reply[0] == '?') {
-    // The balance still holds the quantity's exponents: what is shown is the
-    // sum of both sets.
+    // "?" and units here asks what those units are made of, as it does at
+    // "CONVERT WHAT?". The quantity stays remembered for "'".
+    const std::string quantity = s.LastQuantityText;
+    const std::string numberPart = s.NumberPartText;
+    s.DimensionBalance = {};
+    s.NumberPartText = "? ";
     s.SpecSign = +1;
     ShowDimensionality(engine, std::string_view(reply).substr(1));
+    s.LastQuantityText = quantity;
+    s.NumberPartText = numberPart;
     return TargetNext::Done;
   }
   const std::string cleanedUpper = AsciiUpper(reply);

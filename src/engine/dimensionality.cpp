@@ -2,6 +2,7 @@
 // dimensions, positive ones first, then PER and the negative ones.
 #include <charconv>
 
+#include "console/cp437.hpp"
 #include "console/rows.hpp"
 #include "engine/engine.hpp"
 
@@ -14,10 +15,10 @@ void PrintDimension(Console& console, std::string_view name, int magnitude) {
   if (magnitude > 1) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    console.Print("^");
+    console.Print(Cp("^"));
     console.Print(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-  console.Print(" ");
+  console.Print(Cp(" "));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void ShowDimensionality(EngineContext& context, std::string_view unitsText) {
     if (exponent < 0) anyNegative = true;
   }
   if (anyNegative) {
-    console.Print("PER ");
+    console.Print(Cp("PER "));
     for (std::size_t i = 0; i < names.size(); ++i) {
       const int exponent = state.DimensionBalance[i];
       if (exponent < 0) PrintDimension(console, names[i], -exponent);

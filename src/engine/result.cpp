@@ -32,22 +32,22 @@ void ShowResult(EngineContext& context) {
 
   const std::string raw = NumberToText(value);
   const std::string_view rawAnswer = std::string_view(raw).substr(!raw.empty() && raw.front() == ' ' ? 1 : 0);
-  state.RawAnswerText.assign(rawAnswer).append(" ").append(target);
+  state.RawAnswerText.assign(rawAnswer).append(Cp(" ")).append(target);
 
   console.Print(Cp(" RESULT: "));
   const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag);
   for (int i = 0; i < layout.pieceCount; ++i) {
     console.Print(layout.pieces[static_cast<std::size_t>(i)]);
   }
-  state.AbsAnswerText.assign(layout.shownNumber).append(" ").append(target);
+  state.AbsAnswerText.assign(layout.shownNumber).append(Cp(" ")).append(target);
 
   if (layout.effectivelyExact) {
-    console.Print(" ");
+    console.Print(Cp(" "));
     console.Print(target);
-    console.Print(",");
+    console.Print(Cp(","));
     console.PrintLine(Cp(" (±Absolutely or effectively so);"));
   } else {
-    console.Print("  ");
+    console.Print(Cp("  "));
     console.Print(target);
     console.PrintLine(Cp(";              "));
   }

@@ -146,3 +146,19 @@ TEST(Faults, EveryFaultIsHandledTheSameWayAndTheMemorySurvives) {
 
 }  // namespace
 }  // namespace tambrell::testing
+
+namespace tambrell::testing {
+namespace {
+
+TEST(Conversion, QuestionMarkAtTheTargetShowsThoseUnitsAndKeepsTheQuantity) {
+  Dialogue d;
+  d.keys().Line("62 MILES PER HOUR").Line("?WATTS").Line("'");
+  d.Run();
+  const int shown = d.FindRow("? Watt");
+  ASSERT_NE(shown, 0);
+  EXPECT_EQ(d.Row(shown + 1), "DISTANCE^2 MASS PER TIME^3");
+  EXPECT_EQ(d.Row(22), "            62 Miles PER Hour");
+}
+
+}  // namespace
+}  // namespace tambrell::testing

@@ -103,7 +103,7 @@ TEST(StartUp, TheRateSetsTheCurrencyFactors) {
   Dialogue d("1.5");
   d.keys().Line("3 CAN$").Line("US$");
   d.Run();
-  EXPECT_NE(d.FindRow(" RESULT:  2. UsDollar, (±Absolutely or effectively so);"), 0)
+  EXPECT_NE(d.FindRow(" RESULT:  2. UsDollars, (±Absolutely or effectively so);"), 0)
       << ScreenUtf8(d.screen());
 }
 
