@@ -31,13 +31,33 @@ def child_usage(args, stdin_path=None):
     cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     return cpu, after.ru_maxrss
 
+# Peak resident memory of one program run, measured by a tiny C launcher: a
+# child forked from Python would carry Python's own memory into the figure.
+launcher = os.path.join(work, "peak_rss")
+with open(launcher + ".c", "w") as f:
+    f.write("""#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+int main(int argc, char** argv) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(argv[1], O_RDONLY), out = open("/dev/null", O_WRONLY);
+    dup2(in, 0); dup2(out, 1); dup2(out, 2);
+    execvp(argv[2], argv + 2);
+    _exit(127);
+  }
+  int status; struct rusage usage;
+  wait4(pid, &status, 0, &usage);
+  printf("%ld\\n", usage.ru_maxrss);
+  return 0;
+}
+""")
+subprocess.run(["cc", "-O2", "-o", launcher, launcher + ".c"], check=True)
+
 def fresh_peak_rss(args, stdin_path=None):
-    # RUSAGE_CHILDREN keeps the largest child ever seen, so measure in a new process.
-    code = ("import resource,subprocess,sys,os;"
-            "f=open(sys.argv[1] if sys.argv[1] else os.devnull,'rb');"
-            "subprocess.run(sys.argv[2:],stdin=f,stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
-            "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
-    out = subprocess.run([sys.executable, "-c", code, stdin_path or ""] + args, capture_output=True, text=True)
+    out = subprocess.run([launcher, stdin_path or os.devnull] + args, capture_output=True, text=True)
     return int(out.stdout.strip())
 
 def ratio(a, b):
@@ -45,17 +65,37 @@ def ratio(a, b):
 
 rows = []
 
-# 1. Start-up to one answer.
+# 1. Start-up to one answer: each program started directly (no shell), its
+# standard input a file, 300 runs after 20 for warming up; the median.
 one = os.path.join(work, "one.txt")
 with open(one, "w") as f:
     f.write("\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n")
-export = os.path.join(work, "startup.json")
-subprocess.run(["hyperfine", "-N", "--warmup", "5", "--runs", "100", "--export-json", export,
-                f"sh -c '{tambrell} < {one}'", "units -t '62 miles/hour' 'km/hour'"],
-               check=True, stdout=subprocess.DEVNULL)
-results = json.load(open(export))["results"]
-t_ms, u_ms = results[0]["median"] * 1000, results[1]["median"] * 1000
+
+def median_wall_ms(args, stdin_path, runs=300, warmup=20):
+    times = []
+    for i in range(runs + warmup):
+        actions = [(os.POSIX_SPAWN_OPEN, 0, stdin_path, os.O_RDONLY, 0),
+                   (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+                   (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+        start = time.perf_counter()
+        pid = os.posix_spawnp(args[0], args, os.environ, file_actions=actions)
+        os.waitpid(pid, 0)
+        if i >= warmup:
+            times.append(time.perf_counter() - start)
+    times.sort()
+    return times[len(times) // 2] * 1000
+
+t_ms = median_wall_ms([tambrell], one)
+u_ms = median_wall_ms(["units", "-t", "62 miles/hour", "km/hour"], os.devnull)
 rows.append(("start-up to answer, median wall ms", t_ms, u_ms, ratio(t_ms, u_ms)))
+# The same through hyperfine, each command under sh -c (it has no input option).
+export = os.path.join(work, "startup.json")
+subprocess.run(["hyperfine", "-N", "--warmup", "10", "--runs", "200", "--export-json", export,
+                f"sh -c '{tambrell} < {one}'", "sh -c \"units -t '62 miles/hour' 'km/hour'\""],
+               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+results = json.load(open(export))["results"]
+t_sh, u_sh = results[0]["median"] * 1000, results[1]["median"] * 1000
+rows.append(("  the same under sh -c (hyperfine), ms", t_sh, u_sh, ratio(t_sh, u_sh)))
 t_rss = fresh_peak_rss([tambrell], one)
 u_rss = fresh_peak_rss(["units", "-t", "62 miles/hour", "km/hour"])
 rows.append(("start-up peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
@@ -116,7 +156,7 @@ def idle_in_pipe(args):
     return used * 1000 / os.sysconf("SC_CLK_TCK")
 
 def idle_in_tmux(command, keys):
-    socket = f"bench{os.getpid()}"
+    socket = f"bench{os.getpid()}-{os.path.basename(command)}"
     subprocess.run(["tmux", "-L", socket, "new-session", "-d", "-x", "80", "-y", "25", command], check=True)
     try:
         time.sleep(1)

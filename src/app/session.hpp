@@ -62,7 +62,7 @@ class Session {
   UnitDatabase units_;
   CycleState state_;
   double exchangeRate_ = kDefaultExchangeRate;
-  std::unique_ptr<WordCompleter> completer_;
+  LazyWordCompleter completer_{units_};
 };
 
 }  // namespace tambrell

@@ -5,7 +5,6 @@
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
 #include "help/help.hpp"
-#include "units/spelling_table.hpp"
 
 namespace tambrell {
 namespace {
@@ -45,10 +44,7 @@ bool Session::StartUp() {
   console_.MoveCursor(p, std::nullopt, CursorShape::Hidden);
 
   units_ = LoadUnitDatabase(exchangeRate_);
-  std::vector<std::string_view> spellings;
-  for (const auto& row : SpellingTable()) spellings.push_back(row.spelling);
-  completer_ = std::make_unique<WordCompleter>(units_, spellings);
-  console_.SetCompleter(completer_.get());
+  console_.SetCompleter(&completer_);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/ascii.hpp"
+#include "units/spelling_table.hpp"
 
 namespace tambrell {
 namespace {
@@ -55,6 +56,15 @@ std::vector<std::string> WordCompleter::Candidates(std::string_view word) const 
     Collect(word.substr(0, start), word.substr(start), out);
   }
   return out;
+}
+
+std::vector<std::string> LazyWordCompleter::Candidates(std::string_view word) const {
+  if (!words_) {
+    std::vector<std::string_view> spellings;
+    for (const auto& row : SpellingTable()) spellings.push_back(row.spelling);
+    words_ = std::make_unique<WordCompleter>(units_, spellings);
+  }
+  return words_->Candidates(word);
 }
 
 }  // namespace tambrell

@@ -2,6 +2,7 @@
 // number of metric prefixes), accepted spellings and command words.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,18 @@ class WordCompleter final : public Completer {
 
   std::vector<Word> words_;                // unit names, spellings, command words
   std::vector<std::string> longPrefixes_;  // "KILO", "MEGA", ... in capitals
+};
+
+// Builds its word list at the first Tab, so that start-up does not pay for
+// a comfort that many runs never use.
+class LazyWordCompleter final : public Completer {
+ public:
+  explicit LazyWordCompleter(const UnitDatabase& units) : units_(units) {}
+  std::vector<std::string> Candidates(std::string_view word) const override;
+
+ private:
+  const UnitDatabase& units_;
+  mutable std::unique_ptr<WordCompleter> words_;
 };
 
 }  // namespace tambrell

@@ -23,7 +23,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
-  for (char byte : cp437) AppendUtf8(out, kCp437ToUnicode[static_cast<unsigned char>(byte)]);
+  for (char byte : cp437) AppendGlyphUtf8(out, static_cast<std::uint8_t>(byte));
   return out;
 }
 

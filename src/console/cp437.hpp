@@ -72,6 +72,33 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
 // Appends the UTF-8 form of `c` to `out`.
 void AppendUtf8(std::string& out, char32_t c);
 
+// The UTF-8 bytes of each code-page-437 glyph, computed once at compile time.
+struct Utf8Glyph {
+  char bytes[3];
+  std::uint8_t length;
+};
+inline constexpr std::array<Utf8Glyph, 256> kCp437Utf8 = [] {
+  std::array<Utf8Glyph, 256> table{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    const char32_t c = kCp437ToUnicode[i];
+    auto& glyph = table[i];
+    if (c < 0x80) {
+      glyph = {{static_cast<char>(c), 0, 0}, 1};
+    } else if (c < 0x800) {
+      glyph = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+    } else {
+      glyph = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))},
+               3};
+    }
+  }
+  return table;
+}();
+inline void AppendGlyphUtf8(std::string& out, std::uint8_t glyph) {
+  const auto& utf8 = kCp437Utf8[glyph];
+  out.append(utf8.bytes, utf8.length);
+}
+
 // A fixed text converted to code page 437 at compile time. Construct it from
 // a UTF-8 string literal; a character without a code-page-437 glyph is a
 // compile-time error.

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "console/control_flow.hpp"
 #include "console/decimal_digits.hpp"
@@ -239,6 +240,19 @@ double TextToNumber(std::string_view text) {
     return pos < text.size() ? text[pos] : '\0';
   };
   auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+
+  // Fast path for the commonest text, a short plain integer ("0", "-2", "62")
+  // that nothing continues: the value is exact either way.
+  {
+    std::size_t end = pos;
+    const bool negative = end < text.size() && (text[end] == '-' || text[end] == '+') && text[end++] == '-';
+    std::int64_t whole = 0;
+    const std::size_t first = end;
+    while (end < text.size() && end - first < 9 && is_digit(text[end])) whole = whole * 10 + (text[end++] - '0');
+    const bool ends = end == text.size() || std::string_view(".0123456789EeDd \t\n\r").find(text[end]) ==
+                                                 std::string_view::npos;
+    if (end > first && ends) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
 
   if (peek() == '&') {
     ++pos;

@@ -23,11 +23,11 @@ void Screen::SetColour(int foreground, std::optional<int> background) {
 void Screen::HandOverTextArea() {
   if (!scrollListener_) return;
   int last = kLastTextRow;
-  while (last > 0 && std::all_of(cells_[last - 1].begin(), cells_[last - 1].end(),
+  while (last > 0 && std::all_of(Row(last).begin(), Row(last).end(),
                                  [](const Cell& cell) { return cell.glyph == ' '; })) {
     --last;
   }
-  for (int r = 0; r < last; ++r) scrollListener_(cells_[r]);
+  for (int r = 1; r <= last; ++r) scrollListener_(Row(r));
 }
 
 void Screen::ClearScreen() {
@@ -41,7 +41,7 @@ void Screen::ClearScreen() {
 void Screen::ClearTextArea() {
   HandOverTextArea();
   const Cell blank{' ', AttributeOf(colour_)};
-  for (int r = 0; r < kLastTextRow; ++r) cells_[r].fill(blank);
+  for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).fill(blank);
   row_ = 1;
   column_ = 1;
 }
@@ -57,9 +57,9 @@ void Screen::MoveCursor(std::optional<int> row, std::optional<int> column,
 }
 
 void Screen::ScrollTextArea() {
-  if (scrollListener_) scrollListener_(cells_[0]);
-  std::move(cells_.begin() + 1, cells_.begin() + kLastTextRow, cells_.begin());
-  cells_[kLastTextRow - 1].fill(Cell{' ', AttributeOf(colour_)});
+  if (scrollListener_) scrollListener_(Row(1));
+  top_ = (top_ + 1) % kLastTextRow;  // the old row 1 becomes row 24
+  MutableRow(kLastTextRow).fill(Cell{' ', AttributeOf(colour_)});
   ++scrollCount_;
 }
 
@@ -73,16 +73,26 @@ void Screen::NewLine() {
   // On the status row the cursor stays on its row: row 25 never scrolls.
 }
 
-void Screen::PutGlyph(std::uint8_t glyph) {
-  if (column_ > kScreenColumns) NewLine();
-  cells_[row_ - 1][column_ - 1] = Cell{glyph, AttributeOf(colour_)};
-  ++column_;
+// Writes the glyphs from the cursor on, wrapping past column 80.
+void Screen::PutText(std::string_view cp437) {
+  const std::uint8_t attribute = AttributeOf(colour_);
+  while (!cp437.empty()) {
+    if (column_ > kScreenColumns) NewLine();
+    ScreenRow& row = MutableRow(row_);
+    const std::size_t room = static_cast<std::size_t>(kPastEndColumn - column_);
+    const std::size_t count = std::min(room, cp437.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      row[static_cast<std::size_t>(column_ - 1) + i] = Cell{static_cast<std::uint8_t>(cp437[i]), attribute};
+    }
+    column_ += static_cast<int>(count);
+    cp437.remove_prefix(count);
+  }
 }
 
 void Screen::PrintText(std::string_view cp437, Ending ending) {
   const int room = kPastEndColumn - column_;
   if (column_ != 1 && static_cast<int>(cp437.size()) > room) NewLine();
-  for (char c : cp437) PutGlyph(static_cast<std::uint8_t>(c));
+  PutText(cp437);
   switch (ending) {
     case Ending::Stay:
       break;
@@ -102,7 +112,7 @@ void Screen::PrintText(std::string_view cp437, Ending ending) {
 
 std::string Screen::RowText(int row) const {
   std::string text(kScreenColumns, ' ');
-  const auto& cells = cells_[row - 1];
+  const auto& cells = Row(row);
   std::transform(cells.begin(), cells.end(), text.begin(),
                  [](const Cell& cell) { return static_cast<char>(cell.glyph); });
   return text;

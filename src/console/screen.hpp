@@ -67,8 +67,8 @@ class Screen {
 
   void PrintText(std::string_view cp437, Ending ending);
 
-  const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
-  const ScreenRow& Row(int row) const { return cells_[row - 1]; }
+  const Cell& At(int row, int column) const { return Row(row)[static_cast<std::size_t>(column - 1)]; }
+  const ScreenRow& Row(int row) const { return cells_[Slot(row)]; }
   // The glyphs of a row as code page 437, trailing blanks kept.
   std::string RowText(int row) const;
 
@@ -83,12 +83,19 @@ class Screen {
   }
 
  private:
-  void PutGlyph(std::uint8_t glyph);
+  // Rows 1 to 24 are a ring, so that a scroll moves no cells: row 1 is in
+  // slot top_. Row 25 keeps slot 24.
+  std::size_t Slot(int row) const {
+    return row == kStatusRow ? kLastTextRow : (top_ + static_cast<std::size_t>(row - 1)) % kLastTextRow;
+  }
+  ScreenRow& MutableRow(int row) { return cells_[Slot(row)]; }
+  void PutText(std::string_view cp437);
   void NewLine();
   void ScrollTextArea();
   void HandOverTextArea();
 
   std::array<ScreenRow, kScreenRows> cells_{};
+  std::size_t top_ = 0;
   int row_ = 1;
   int column_ = 1;
   Colour colour_ = kNormalColour;

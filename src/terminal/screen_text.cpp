@@ -1,5 +1,7 @@
 #include "terminal/screen_text.hpp"
 
+#include <cstring>
+
 #include "console/cp437.hpp"
 #include "terminal/palette.hpp"
 
@@ -28,11 +30,24 @@ ScreenCells CellsOf(const Screen& screen) {
   return cells;
 }
 
-std::string RowAsPlainText(const ScreenRow& row) {
+void AppendRowAsPlainText(std::string& out, const ScreenRow& row) {
   std::size_t end = row.size();
   while (end > 0 && GlyphOf(row[end - 1]) == U' ') --end;
+  // Every glyph takes at most three bytes: make room for all, then cut.
+  const std::size_t start = out.size();
+  out.resize(start + end * 3);
+  char* next = out.data() + start;
+  for (std::size_t i = 0; i < end; ++i) {
+    const auto& utf8 = kCp437Utf8[row[i].glyph];
+    std::memcpy(next, utf8.bytes, sizeof utf8.bytes);
+    next += utf8.length;
+  }
+  out.resize(static_cast<std::size_t>(next - out.data()));
+}
+
+std::string RowAsPlainText(const ScreenRow& row) {
   std::string text;
-  for (std::size_t i = 0; i < end; ++i) AppendUtf8(text, GlyphOf(row[i]));
+  AppendRowAsPlainText(text, row);
   return text;
 }
 
@@ -45,7 +60,7 @@ std::string CellsAsColouredText(const ScreenCells& cells) {
         current = cell.attribute;
         text += SgrFor(cell.attribute);
       }
-      AppendUtf8(text, GlyphOf(cell));
+      AppendGlyphUtf8(text, cell.glyph);
     }
     text += "\x1b[0m\r\n";
   }

@@ -15,6 +15,7 @@ ScreenCells CellsOf(const Screen& screen);
 
 // A row's glyphs in UTF-8, without trailing blanks.
 std::string RowAsPlainText(const ScreenRow& row);
+void AppendRowAsPlainText(std::string& out, const ScreenRow& row);
 
 // Every row in full with SGR colour escapes (bright foregrounds as 90-97;
 // backgrounds are never bright), each row ending with a reset and CR LF.

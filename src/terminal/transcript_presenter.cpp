@@ -11,7 +11,7 @@ namespace tambrell {
 
 void TranscriptPresenter::Follow(Screen& screen) {
   screen.SetScrollListener([this](const ScreenRow& row) {
-    pending_ += RowAsPlainText(row);
+    AppendRowAsPlainText(pending_, row);
     pending_ += '\n';
   });
 }
