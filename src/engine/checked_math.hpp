@@ -1,14 +1,15 @@
-// Arithmetic of the unit engine that raises a fault instead of quietly
+// Arithmetic of the engine that raises a fault instead of quietly
 // producing an infinity or a NaN: IEEE doubles never trap by themselves.
 #pragma once
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "console/control_flow.hpp"
 
-namespace tambrell::unitmath {
+namespace tambrell::checked {
 
 inline double Divide(double dividend, double divisor) {
   if (divisor == 0) RaiseFault(FaultKind::DivisionByZero);
@@ -17,11 +18,15 @@ inline double Divide(double dividend, double divisor) {
   return quotient;
 }
 
-inline double Multiply(double left, double right) {
-  const double product = left * right;
-  if (!std::isfinite(product)) RaiseFault(FaultKind::Overflow);
-  return product;
+inline double Finite(double result) {
+  if (std::isnan(result)) RaiseFault(FaultKind::Domain);
+  if (std::isinf(result)) RaiseFault(FaultKind::Overflow);
+  return result;
 }
+
+inline double Multiply(double left, double right) { return Finite(left * right); }
+inline double Add(double left, double right) { return Finite(left + right); }
+inline double Subtract(double left, double right) { return Finite(left - right); }
 
 // std::pow, with 0 to a negative power counted as a division by zero and a
 // negative base to a fractional power as undefined.
@@ -40,6 +45,29 @@ inline std::int16_t RoundToInt16(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
+// Nearest 32-bit integer, halves to even. x - floor(x) is exact for every
+// double, so the half is recognised exactly.
+inline std::int32_t RoundToInt32(double x) {
+  double rounded = std::floor(x);
+  const double fraction = x - rounded;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0)) rounded += 1;
+  if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max())) {
+    RaiseFault(FaultKind::IntegerRange);
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+// Both operands rounded to 32-bit integers, the quotient truncated towards zero.
+inline double IntegerDivide(double dividend, double divisor) {
+  const std::int64_t a = RoundToInt32(dividend);
+  const std::int64_t b = RoundToInt32(divisor);
+  if (b == 0) RaiseFault(FaultKind::DivisionByZero);
+  const std::int64_t quotient = a / b;
+  // Only -2147483648 \ -1 leaves the 32-bit range.
+  if (quotient > std::numeric_limits<std::int32_t>::max()) RaiseFault(FaultKind::Overflow);
+  return static_cast<double>(quotient);
+}
+
 // Whether `value` reduced to single precision exceeds 1. Values beyond the
 // single range are compared directly, so the reduction never overflows.
 inline bool SingleAboveOne(double value) {
@@ -48,4 +76,4 @@ inline bool SingleAboveOne(double value) {
   return static_cast<float>(value) > 1.0F;
 }
 
-}  // namespace tambrell::unitmath
+}  // namespace tambrell::checked

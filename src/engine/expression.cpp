@@ -14,6 +14,7 @@
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
+#include "engine/checked_math.hpp"
 #include "engine/engine.hpp"
 
 namespace tambrell {
@@ -25,62 +26,18 @@ constexpr auto kPairingError =
 constexpr std::string_view kBrackets = "([{)]}";
 
 // ---------------------------------------------------------------------------
-// Checked arithmetic. IEEE doubles never trap, so every operation that can
-// leave the finite range is tested here and raised as a fault.
-
-double Finite(double result) {
-  if (std::isnan(result)) RaiseFault(FaultKind::Domain);
-  if (std::isinf(result)) RaiseFault(FaultKind::Overflow);
-  return result;
-}
-
-double CheckedPower(double base, double exponent) {
-  // 0 to a negative power is a division by zero in disguise.
-  if (base == 0 && exponent < 0) RaiseFault(FaultKind::DivisionByZero);
-  return Finite(std::pow(base, exponent));  // a negative base to a fraction is NaN
-}
-
-double CheckedDivide(double dividend, double divisor) {
-  if (divisor == 0) RaiseFault(FaultKind::DivisionByZero);
-  return Finite(dividend / divisor);
-}
-
-// Nearest 32-bit integer, halves to even. x - floor(x) is exact for every
-// double, so the half is recognised exactly.
-std::int32_t RoundToInt32(double x) {
-  double rounded = std::floor(x);
-  const double fraction = x - rounded;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0)) rounded += 1;
-  if (rounded < std::numeric_limits<std::int32_t>::min() ||
-      rounded > std::numeric_limits<std::int32_t>::max()) {
-    RaiseFault(FaultKind::IntegerRange);
-  }
-  return static_cast<std::int32_t>(rounded);
-}
-
-double CheckedIntegerDivide(double dividend, double divisor) {
-  const std::int64_t a = RoundToInt32(dividend);
-  const std::int64_t b = RoundToInt32(divisor);
-  if (b == 0) RaiseFault(FaultKind::DivisionByZero);
-  const std::int64_t quotient = a / b;  // C++ truncates towards zero
-  // Only -2147483648 \ -1 leaves the 32-bit range.
-  if (quotient > std::numeric_limits<std::int32_t>::max()) RaiseFault(FaultKind::Overflow);
-  return static_cast<double>(quotient);
-}
-
-// ---------------------------------------------------------------------------
 // The left-to-right rule.
 
 enum class Operation { Power, Multiply, Divide, IntegerDivide, Subtract, Add };
 
 double Apply(Operation operation, double accumulator, double operand) {
   switch (operation) {
-    case Operation::Power: return CheckedPower(accumulator, operand);
-    case Operation::Multiply: return Finite(accumulator * operand);
-    case Operation::Divide: return CheckedDivide(accumulator, operand);
-    case Operation::IntegerDivide: return CheckedIntegerDivide(accumulator, operand);
-    case Operation::Subtract: return Finite(accumulator - operand);
-    case Operation::Add: return Finite(accumulator + operand);
+    case Operation::Power: return checked::Power(accumulator, operand);
+    case Operation::Multiply: return checked::Multiply(accumulator, operand);
+    case Operation::Divide: return checked::Divide(accumulator, operand);
+    case Operation::IntegerDivide: return checked::IntegerDivide(accumulator, operand);
+    case Operation::Subtract: return checked::Subtract(accumulator, operand);
+    case Operation::Add: return checked::Add(accumulator, operand);
   }
   return accumulator;
 }

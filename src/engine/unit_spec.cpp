@@ -99,7 +99,7 @@ class SpecParser {
         const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
         if (prefix < 0) UndefinedError(rest);
         const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
-        prefixProduct = unitmath::Multiply(prefixProduct, record.value);
+        prefixProduct = checked::Multiply(prefixProduct, record.value);
         prefixText_ += LongPrefixSpelling(record.spelling);
         term_.erase(0, std::min(term_.size(), static_cast<std::size_t>(record.length)));
         WriteProvisionalTexts(powerText);
@@ -171,12 +171,12 @@ class SpecParser {
   // the unit's exponents times the same power added to the balance.
   void ApplyTerm(const UnitRecord& record, double prefixProduct, double power) {
     const double exponent = power * sign_ * state_.SpecSign;
-    const double base = unitmath::Divide(record.factor, prefixProduct);
-    state_.runningValue = unitmath::Divide(state_.runningValue, unitmath::Power(base, exponent));
+    const double base = checked::Divide(record.factor, prefixProduct);
+    state_.runningValue = checked::Divide(state_.runningValue, checked::Power(base, exponent));
     for (std::size_t i = 0; i < record.exponents.size(); ++i) {
       if (record.exponents[i] == 0) continue;  // adds exactly nothing
       std::int16_t& balance = state_.DimensionBalance[i];
-      balance = unitmath::RoundToInt16(balance + record.exponents[i] * exponent);
+      balance = checked::RoundToInt16(balance + record.exponents[i] * exponent);
     }
   }
 

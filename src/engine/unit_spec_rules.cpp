@@ -298,7 +298,7 @@ void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, 
 
 void AdjustTargetText(std::string& targetText, double runningValue, std::string& pluralSuffix,
                       bool& fixedFormFlag) {
-  if (unitmath::SingleAboveOne(runningValue)) {
+  if (checked::SingleAboveOne(runningValue)) {
     termtext::SetText(pluralSuffix, "s");
     for (const TargetRule& rule : kPluralTargetRules) {
       if (!Holds(rule, targetText, pluralSuffix)) continue;

@@ -6,17 +6,6 @@
 namespace tambrell::testing {
 namespace {
 
-std::string RuleRow() {
-  std::string rule;
-  for (int i = 0; i < 80; ++i) rule += "─";
-  return rule;
-}
-
-constexpr const char* kQuantityHint =
-    "? [#]║?│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║LastWHAT? '│Ans x║EXIT /+◄──┘";
-constexpr const char* kFirstUseHint =
-    "? [ │1│2│3│4│5│6]║?│n  [MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║ EXIT = /+◄──┘";
-
 TEST(Conversion, MilesPerHourToKilometresPerHourRowByRow) {
   Dialogue d;
   d.keys().Line("62 MILES PER HOUR").Line("KILO_METRES PER HOUR");

@@ -8,19 +8,6 @@
 namespace tambrell::testing {
 namespace {
 
-std::string RuleRow() {
-  std::string rule;
-  for (int i = 0; i < 80; ++i) rule += "─";
-  return rule;
-}
-
-constexpr const char* kFirstUseHint =
-    "? [ │1│2│3│4│5│6]║?│n  [MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║ EXIT = /+◄──┘";
-constexpr const char* kQuantityHint =
-    "? [#]║?│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║LastWHAT? '│Ans x║EXIT /+◄──┘";
-constexpr const char* kTargetHint =
-    "? [│1│2│3│4│5]│[MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘";
-
 TEST(Dialogue, FirstPromptFollowsTheRateConfirmation) {
   Dialogue d;
   EXPECT_FALSE(d.Run());

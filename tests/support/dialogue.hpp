@@ -9,6 +9,21 @@
 
 namespace tambrell::testing {
 
+// 80 "─": the rule row above each "CONVERT WHAT?".
+inline std::string RuleRow() {
+  std::string rule;
+  for (int i = 0; i < kScreenColumns; ++i) rule += "─";
+  return rule;
+}
+
+// The three hint rows of row 25.
+inline constexpr const char* kFirstUseHint =
+    "? [ │1│2│3│4│5│6]║?│n  [MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║ EXIT = /+◄──┘";
+inline constexpr const char* kQuantityHint =
+    "? [#]║?│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║LastWHAT? '│Ans x║EXIT /+◄──┘";
+inline constexpr const char* kTargetHint =
+    "? [│1│2│3│4│5]│[MetricPrefix]UNIT  [PER  [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘";
+
 class Dialogue {
  public:
   // Answers the exchange-rate question with `rate` (Enter alone: default).
