@@ -56,3 +56,33 @@ TEST(Completion, ACompletedLineConvertsLikeATypedOne) {
 
 }  // namespace
 }  // namespace tambrell::testing
+
+namespace tambrell::testing {
+namespace {
+
+constexpr Key kUp = Key::Special(scan::kUp);
+
+TEST(History, EachPromptRecallsItsOwnEarlierLines) {
+  Dialogue d;
+  d.keys().Line("1 FOOT").Line("INCHES");
+  // Up at CONVERT WHAT? brings back the quantity, at CONVERT TO? the target.
+  d.keys().Press(kUp).Enter().Press(kUp).Enter();
+  d.Run();
+  int results = 0;
+  for (int row = 1; row <= kLastTextRow; ++row) {
+    if (d.Row(row) == " RESULT:  12. Inches, (±Absolutely or effectively so);") ++results;
+  }
+  EXPECT_EQ(results, 2);
+}
+
+TEST(History, AnEditedRecalledLineIsANewLine) {
+  Dialogue d;
+  d.keys().Line("1 FOOT").Line("INCHES");
+  d.keys().Press(kUp).Press(Key::Special(scan::kHome)).Press(Key::Special(scan::kDelete)).Type("2").Enter();
+  d.keys().Press(kUp).Enter();
+  d.Run();
+  EXPECT_NE(d.FindRow(" RESULT:  24. Inches, (±Absolutely or effectively so);"), 0);
+}
+
+}  // namespace
+}  // namespace tambrell::testing
