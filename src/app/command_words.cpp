@@ -2,9 +2,9 @@
 
 namespace tambrell {
 
-std::optional<HelpSubject> HelpWordSubject(std::string_view reply, std::string_view upper) {
+std::optional<HelpSubject> HelpWordSubject(std::string_view reply) {
   for (const auto& word : kHelpWords) {
-    if ((word.caseBlind ? upper : reply) == word.text) return word.subject;
+    if (word.caseBlind ? termtext::EqualsUpper(reply, word.text) : reply == word.text) return word.subject;
   }
   return std::nullopt;
 }

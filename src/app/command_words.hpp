@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/term_text.hpp"
 #include "help/help.hpp"
 
 namespace tambrell {
@@ -31,13 +32,16 @@ inline constexpr std::array<std::string_view, 6> kAnswerWords{"X", "R", "A", "AN
 inline constexpr std::array<std::string_view, 3> kClearWords{"CL", "CS", "CLS"};
 inline constexpr std::array<std::string_view, 2> kExchangeRateWords{"?E", "? E"};
 
-// The help subject a reply asks for, if any. `upper` is the reply in capitals.
-std::optional<HelpSubject> HelpWordSubject(std::string_view reply, std::string_view upper);
+// The help subject a reply asks for, if any.
+std::optional<HelpSubject> HelpWordSubject(std::string_view reply);
 
+// Whether the reply converted to capitals is one of the words (written in
+// capitals). The letters are compared one by one: no upper-case copy of the
+// reply is made.
 template <std::size_t N>
-constexpr bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& words) {
+constexpr bool IsOneOf(std::string_view reply, const std::array<std::string_view, N>& words) {
   for (auto word : words) {
-    if (text == word) return true;
+    if (termtext::EqualsUpper(reply, word)) return true;
   }
   return false;
 }

@@ -1,10 +1,13 @@
 #include "app/session.hpp"
 
+#include <algorithm>
+
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
 #include "console/ascii.hpp"
 #include "console/control_flow.hpp"
 #include "console/rows.hpp"
+#include "engine/term_text.hpp"
 #include "help/help.hpp"
 
 namespace tambrell {
@@ -18,13 +21,8 @@ bool IsExitCharacter(char c) {
 }
 
 // Every "_" from the second character on is a visual aid and goes.
-std::string WithoutUnderscores(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == 0 || text[i] != '_') result.push_back(text[i]);
-  }
-  return result;
+void DropUnderscores(std::string& text) {
+  if (!text.empty()) text.erase(std::remove(text.begin() + 1, text.end(), '_'), text.end());
 }
 
 }  // namespace
@@ -120,21 +118,20 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
     ShowReuseNote(s.LastQuantityText, texts::kPreviousQuantityNote, Ending::LineEnd);
     return std::nullopt;
   }
-  const std::string upper = AsciiUpper(reply);
-  if (IsOneOf(upper, kAnswerWords)) {
+  if (IsOneOf(reply, kAnswerWords)) {
     s.ReuseText = s.AbsAnswerText;
     ShowReuseNote(s.RawAnswerText, texts::kRawAnswerNote, Ending::Stay);
     return std::nullopt;
   }
-  if (IsOneOf(upper, kClearWords)) {
+  if (IsOneOf(reply, kClearWords)) {
     console_.ClearTextArea();
     return Next::NewCycle;
   }
-  if (IsOneOf(upper, kExchangeRateWords)) {
+  if (IsOneOf(reply, kExchangeRateWords)) {
     ShowExchangeRate();
     return Next::PromptEntry;
   }
-  if (const auto subject = HelpWordSubject(reply, upper)) {
+  if (const auto subject = HelpWordSubject(reply)) {
     if (*subject == HelpSubject::Disclaimer) {
       ShowDisclaimerPage(console_, s.DisclaimerMode);
     } else {
@@ -144,7 +141,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
   }
   if (!reply.empty() && IsExitCharacter(reply[0])) RequestExit();
 
-  s.TypedQuantityText = WithoutUnderscores(reply);
+  DropUnderscores(s.TypedQuantityText.assign(reply));
   reply = FilterNumberPart(s.TypedQuantityText, texts::kNumberCharSet);
   const std::size_t blank = reply.find(' ');
   if (blank == std::string::npos || blank + 1 >= reply.size()) {
@@ -152,10 +149,10 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
     return Next::NewCycle;
   }
   s.LastQuantityText = reply;
-  s.NumberPartText = reply.substr(0, blank + 1);
-  s.UnitsPartText = reply.substr(blank + 1);
-  if (EndsWith(AsciiUpper(reply), "CCS")) reply.replace(reply.size() - 3, 3, "CentiMetres^3");
-  if (EndsWith(AsciiUpper(reply), "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
+  s.NumberPartText.assign(reply, 0, blank + 1);
+  s.UnitsPartText.assign(reply, blank + 1);
+  if (termtext::EndsWithUpper(reply, "CCS")) reply.replace(reply.size() - 3, 3, "CentiMetres^3");
+  if (termtext::EndsWithUpper(reply, "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
 
   if (const auto scale = RecogniseTemperature(reply)) {
     ConvertTemperature(console_, reply, *scale);
@@ -216,18 +213,17 @@ void Session::TargetQuestion() {
 
 Session::TargetNext Session::HandleTargetReply(std::string reply) {
   auto& s = state_;
-  const std::string upper = AsciiUpper(reply);
   if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
     console_.PrintLine(texts::kNumericPrefix);
     return TargetNext::PromptEntry;
   }
-  if (IsOneOf(upper, kExchangeRateWords)) {
+  if (IsOneOf(reply, kExchangeRateWords)) {
     ShowExchangeRate();
     console_.PrintLine();
     console_.PrintLine(s.TypedQuantityText);
     return TargetNext::TargetPrompt;
   }
-  if (IsOneOf(upper, kClearWords)) {
+  if (IsOneOf(reply, kClearWords)) {
     console_.ClearTextArea();
     console_.Print(Cp("┌"));
     console_.Print("CONVERT WHAT? ");
@@ -235,7 +231,7 @@ Session::TargetNext Session::HandleTargetReply(std::string reply) {
     console_.PrintLine(s.LastQuantityText);
     return TargetNext::PromptEntry;
   }
-  if (const auto subject = HelpWordSubject(reply, upper)) {
+  if (const auto subject = HelpWordSubject(reply)) {
     if (*subject == HelpSubject::Disclaimer) {
       ShowDisclaimerPage(console_, s.DisclaimerMode);
     } else {
@@ -258,7 +254,7 @@ Session::TargetNext Session::HandleTargetReply(std::string reply) {
     return TargetNext::ReRead;
   }
   s.LastTargetText = reply;
-  reply = WithoutUnderscores(reply);
+  DropUnderscores(reply);
   EngineContext engine = Engine();
   if (!reply.empty() && reply[0] == '?') {
     // "?" and units here asks what those units are made of, as it does at
@@ -273,9 +269,8 @@ Session::TargetNext Session::HandleTargetReply(std::string reply) {
     s.NumberPartText = numberPart;
     return TargetNext::Done;
   }
-  const std::string cleanedUpper = AsciiUpper(reply);
-  if (cleanedUpper == "CCS") reply = "CubicCentiMetres";
-  if (cleanedUpper == "CC") reply = "CubicCentiMetre";
+  if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
+  if (termtext::EqualsUpper(reply, "CC")) reply = "CubicCentiMetre";
   if ((!reply.empty() && IsExitCharacter(reply[0])) || reply == "END" || reply == "EXIT") RequestExit();
 
   ParseUnitSpec(engine, reply);

@@ -54,7 +54,10 @@ Key Console::WaitKey() {
 }
 
 std::string Console::ReadLine() {
-  return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return WaitKey(); });
+  // A run of typed-ahead text skips the Present before each of its keys:
+  // the program does not wait for them.
+  return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return WaitKey(); },
+                       [this] { return keys_.TakeTypedRun(); });
 }
 
 std::string Console::ReadItem(std::string_view prompt) {

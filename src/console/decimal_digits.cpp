@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tambrell {
 namespace {
@@ -64,6 +65,22 @@ DecimalDigits SignificantDigits(double value, int significant) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return number;
   number.negative = value < 0;
+
+  // A whole number below 2^53 is its own exact expansion: the digits come
+  // straight from the integer, and the digit after the kept ones decides the
+  // rounding exactly.
+  if (magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+    char reversed[16];  // 2^53 has 16 digits
+    int count = 0;
+    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10) {
+      reversed[count++] = static_cast<char>('0' + whole % 10);
+    }
+    const int kept = count < significant ? count : significant;
+    for (int i = 0; i < kept; ++i) number.digits[i] = reversed[count - 1 - i];
+    number.exponent = count - 1;
+    KeepDigits(number, kept, count > significant && reversed[count - 1 - significant] >= '5');
+    return number;
+  }
 
   // The shortest text that reads back as `value` (fast) decides nearly
   // always. Let S be that text and v the exact value. If S has at most

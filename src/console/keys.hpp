@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tambrell {
 
@@ -46,6 +47,12 @@ class KeySource {
   // without, returns nullopt when none is waiting. Throws EndOfInputSignal
   // when the input has ended.
   virtual std::optional<Key> Next(bool wait) = 0;
+
+  // Printable ASCII characters (32 to 126) that are already at hand, taken
+  // as a whole: the same keys as the next calls of Next would give, for a
+  // reader that then takes text in runs instead of key by key. The view
+  // lasts until the next call. A source that cannot tell returns none.
+  virtual std::string_view TakeTypedRun() { return {}; }
 };
 
 }  // namespace tambrell

@@ -11,9 +11,7 @@ constexpr std::uint8_t kCtrlA = 1, kCtrlB = 2, kCtrlD = 4, kCtrlE = 5, kCtrlF = 
 
 void PrintGlyph(Screen& screen, std::uint8_t glyph) {
   const char c = static_cast<char>(glyph);
-  // One character at a time: a single character only wraps when the cursor
-  // stands past the end of the row, exactly like typed echo.
-  screen.PrintText(std::string_view(&c, 1), Ending::Stay);
+  screen.PrintTyped(std::string_view(&c, 1));
 }
 
 }  // namespace
@@ -96,6 +94,16 @@ void LineEditor::Insert(Screen& screen, std::uint8_t character, std::size_t maxL
   } else {
     Redraw(screen, caret_ - 1, 0);
   }
+}
+
+void LineEditor::AppendTyped(Screen& screen, std::string_view text, std::size_t maxLength) {
+  lastKeyWasTab_ = false;
+  // Characters beyond the longest line are dropped, as Insert drops them.
+  text = text.substr(0, maxLength > line_.size() ? maxLength - line_.size() : 0);
+  line_.append(text);
+  caret_ = line_.size();
+  screen.PrintTyped(text);
+  FollowScrolls(screen);
 }
 
 void LineEditor::Erase(Screen& screen, std::size_t from, std::size_t count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/completer.hpp"
@@ -15,15 +16,25 @@ namespace tambrell {
 
 class LineEditor {
  public:
-  // Reads one line at the screen's cursor, echoing it in the current colour.
-  // `nextKey` blocks for a key. Returns the line; the cursor is left at
-  // column 1 of the row below it.
   void SetCompleter(const Completer* completer) { completer_ = completer; }
 
-  template <typename NextKey>
-  std::string Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey) {
+  // Reads one line at the screen's cursor, echoing it in the current colour.
+  // `nextKey` blocks for a key; `typedRun` returns printable characters
+  // already at hand (see KeySource::TakeTypedRun), which are appended as a
+  // whole, exactly as if typed one by one, while the caret is at the end of
+  // the line. Returns the line; the cursor is left at column 1 of the row
+  // below it.
+  template <typename NextKey, typename TypedRun>
+  std::string Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey,
+                   TypedRun&& typedRun) {
     Begin(screen, historyChannel);
     while (true) {
+      if (caret_ == line_.size()) {
+        if (const std::string_view run = typedRun(); !run.empty()) {
+          AppendTyped(screen, run, maxLength);
+          continue;
+        }
+      }
       if (Apply(screen, nextKey(), maxLength)) break;
     }
     return Finish(screen);
@@ -36,6 +47,8 @@ class LineEditor {
   std::string Finish(Screen& screen);
 
   void Insert(Screen& screen, std::uint8_t character, std::size_t maxLength);
+  // Printable characters typed at the end of the line.
+  void AppendTyped(Screen& screen, std::string_view text, std::size_t maxLength);
   void Erase(Screen& screen, std::size_t from, std::size_t count);
   void MoveCaret(Screen& screen, std::size_t to);
   void Replace(Screen& screen, std::string text);

@@ -70,6 +70,22 @@ bool UsesFixedForm(int digit_count, int e, int precision) {
   return (e < 0 ? -e : e) <= precision && digit_count + e <= precision;
 }
 
+// Blanks that a number may hold after its first character.
+constexpr bool IsBlankWithin(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The characters that may continue the digits of a number: a point, an
+// exponent letter or more digits.
+constexpr bool CouldContinueNumber(char c) {
+  switch (c) {
+    case '.': case 'E': case 'e': case 'D': case 'd': return true;
+    default: return c >= '0' && c <= '9';
+  }
+}
+
+// 10^0 to 10^15, each exactly a double.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 std::string ShortestText(double value, int precision, char letter) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   const DecimalDigits number = SignificantDigits(value, precision);
@@ -233,25 +249,39 @@ double TextToNumber(std::string_view text) {
 
   // The next character of the number, skipping the blanks inside it.
   auto peek = [&]() -> char {
-    while (pos < text.size() &&
-           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r')) {
-      ++pos;
-    }
+    while (pos < text.size() && IsBlankWithin(text[pos])) ++pos;
     return pos < text.size() ? text[pos] : '\0';
   };
   auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
 
-  // Fast path for the commonest text, a short plain integer ("0", "-2", "62")
-  // that nothing continues: the value is exact either way.
+  // Fast path for the commonest texts, a short plain integer or decimal
+  // ("0", "-2", "62", "1.37") that nothing continues, even after blanks.
+  // Its digits, at most 15, form an exact integer, and dividing that by the
+  // exact power of ten of its decimals is one correctly rounded operation:
+  // the double that from_chars gives for the same digits.
   {
     std::size_t end = pos;
     const bool negative = end < text.size() && (text[end] == '-' || text[end] == '+') && text[end++] == '-';
-    std::int64_t whole = 0;
-    const std::size_t first = end;
-    while (end < text.size() && end - first < 9 && is_digit(text[end])) whole = whole * 10 + (text[end++] - '0');
-    const bool ends = end == text.size() || std::string_view(".0123456789EeDd \t\n\r").find(text[end]) ==
-                                                 std::string_view::npos;
-    if (end > first && ends) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    while (end < text.size() && count < kDoubleDigits && is_digit(text[end])) {
+      digits = digits * 10 + (text[end++] - '0');
+      ++count;
+    }
+    if (end < text.size() && text[end] == '.') {
+      ++end;
+      while (end < text.size() && count < kDoubleDigits && is_digit(text[end])) {
+        digits = digits * 10 + (text[end++] - '0');
+        ++count;
+        ++decimals;
+      }
+    }
+    while (end < text.size() && IsBlankWithin(text[end])) ++end;
+    if (count > 0 && (end == text.size() || !CouldContinueNumber(text[end]))) {
+      const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+      return negative ? -value : value;
+    }
   }
 
   if (peek() == '&') {

@@ -78,12 +78,12 @@ void Screen::PutText(std::string_view cp437) {
   const std::uint8_t attribute = AttributeOf(colour_);
   while (!cp437.empty()) {
     if (column_ > kScreenColumns) NewLine();
-    ScreenRow& row = MutableRow(row_);
-    const std::size_t room = static_cast<std::size_t>(kPastEndColumn - column_);
-    const std::size_t count = std::min(room, cp437.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      row[static_cast<std::size_t>(column_ - 1) + i] = Cell{static_cast<std::uint8_t>(cp437[i]), attribute};
-    }
+    // Local copies of the position: a store into a cell (a byte) could
+    // otherwise alias column_ and make the compiler reload it every cell.
+    const auto first = static_cast<std::size_t>(column_ - 1);
+    const std::size_t count = std::min(static_cast<std::size_t>(kScreenColumns) - first, cp437.size());
+    Cell* const cells = MutableRow(row_).data() + first;
+    for (std::size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<std::uint8_t>(cp437[i]), attribute};
     column_ += static_cast<int>(count);
     cp437.remove_prefix(count);
   }

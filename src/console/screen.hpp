@@ -66,6 +66,10 @@ class Screen {
   CursorShape Shape() const { return shape_; }
 
   void PrintText(std::string_view cp437, Ending ending);
+  // Prints glyph after glyph as typed echo does, each one like PrintText of
+  // that glyph alone with Ending::Stay: the text wraps at the end of a row
+  // instead of moving to the next row as a whole.
+  void PrintTyped(std::string_view cp437) { PutText(cp437); }
 
   const Cell& At(int row, int column) const { return Row(row)[static_cast<std::size_t>(column - 1)]; }
   const ScreenRow& Row(int row) const { return cells_[Slot(row)]; }

@@ -31,6 +31,7 @@ inline double Subtract(double left, double right) { return Finite(left - right);
 // std::pow, with 0 to a negative power counted as a division by zero and a
 // negative base to a fractional power as undefined.
 inline double Power(double base, double exponent) {
+  if (exponent == 1 && std::isfinite(base)) return base;  // what std::pow gives, at once
   const double result = std::pow(base, exponent);
   if (std::isnan(result)) RaiseFault(FaultKind::Domain);
   if (std::isinf(result)) RaiseFault(base == 0 ? FaultKind::DivisionByZero : FaultKind::Overflow);

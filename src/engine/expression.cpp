@@ -5,6 +5,8 @@
 // replaced in the line by the shortest text of its value; the bracket-free
 // rest is then evaluated strictly left to right, each operator applying to
 // the value accumulated so far (there is no precedence).
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,8 +24,6 @@ namespace {
 
 constexpr auto kPairingError =
     Cp("ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
-
-constexpr std::string_view kBrackets = "([{)]}";
 
 // ---------------------------------------------------------------------------
 // The left-to-right rule.
@@ -75,7 +75,16 @@ constexpr OperatorRule kOperatorRules[] = {
     {"+", Action::Operator, Operation::Add},
 };
 
+// The characters that begin a pattern: the scan passes over any other
+// character (most of a number) without trying the rules.
+constexpr std::array<bool, 256> kPatternStarts = [] {
+  std::array<bool, 256> starts{};
+  for (const OperatorRule& rule : kOperatorRules) starts[static_cast<unsigned char>(rule.pattern.front())] = true;
+  return starts;
+}();
+
 const OperatorRule* RuleAt(std::string_view rest) {
+  if (!kPatternStarts[static_cast<unsigned char>(rest.front())]) return nullptr;
   for (const OperatorRule& rule : kOperatorRules) {
     if (rest.starts_with(rule.pattern)) return &rule;
   }
@@ -134,6 +143,7 @@ char OpeningFor(char closing) {
   }
 }
 
+bool IsOpening(char c) { return c == '[' || c == '(' || c == '{'; }
 bool IsClosing(char c) { return c == ']' || c == ')' || c == '}'; }
 
 // Replaces the bracketed groups of `line`, leftmost closing bracket first,
@@ -174,7 +184,7 @@ bool ResolveBrackets(std::string& line) {
   }
   // No closing bracket was found from the second character on: any bracket
   // still in the line has lost its partner.
-  return line.find_first_of(kBrackets) == std::string::npos;
+  return std::none_of(line.begin(), line.end(), [](char c) { return IsOpening(c) || IsClosing(c); });
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ void ShowResult(EngineContext& context) {
   state.RawAnswerText.assign(rawAnswer).append(Cp(" ")).append(target);
 
   console.Print(Cp(" RESULT: "));
-  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag);
+  // The shortest text of the magnitude differs from that of the value only
+  // in its sign position.
+  std::string magnitudeText = raw;
+  magnitudeText.front() = ' ';
+  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText);
   for (int i = 0; i < layout.pieceCount; ++i) {
     console.Print(layout.pieces[static_cast<std::size_t>(i)]);
   }

@@ -1,5 +1,6 @@
 #include "engine/result_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/number_text.hpp"
@@ -96,11 +97,8 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
 }
 
 std::string WithoutBlanks(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (const char c : text) {
-    if (c != ' ') result += c;
-  }
+  std::string result(text);
+  std::erase(result, ' ');
   return result;
 }
 
@@ -108,14 +106,16 @@ std::string WithoutBlanks(std::string_view text) {
 // digit (".577 777 777 78"), trailing blanks removed. Characters past the
 // 25th are dropped; no answer has that many.
 std::string GroupFraction(std::string_view fraction) {
-  std::string grouped;
-  grouped.append(fraction.substr(0, 4));
+  // Built in a buffer, so that the string is made once, without the blanks
+  // of the groups beyond the fraction.
+  char grouped[4 + 7 * 4];
+  std::size_t length = fraction.copy(grouped, 4);
   for (std::size_t start = 4; start < 25; start += 3) {
-    grouped += ' ';
-    if (start < fraction.size()) grouped.append(fraction.substr(start, 3));
+    grouped[length++] = ' ';
+    if (start < fraction.size()) length += fraction.copy(grouped + length, 3, start);
   }
-  grouped.erase(grouped.find_last_not_of(' ') + 1);
-  return grouped;
+  while (length > 0 && grouped[length - 1] == ' ') --length;
+  return std::string(grouped, length);
 }
 
 // A money fraction: rounded to four places, halves to even, in shortest
@@ -160,8 +160,11 @@ struct Digits {
 // Splits the shortest text at its first "D", "E" or ".". Returns false for
 // a whole number, which needs no rounding.
 bool Split(Digits& d, const std::string& raw) {
-  const std::size_t at = raw.find_first_of("DdEe.");
-  if (at == std::string::npos) return false;
+  const auto split = std::find_if(raw.begin(), raw.end(), [](char c) {
+    return c == 'D' || c == 'd' || c == 'E' || c == 'e' || c == '.';
+  });
+  if (split == raw.end()) return false;
+  const auto at = static_cast<std::size_t>(split - raw.begin());
   d.integerText.assign(raw, 0, at);
   if (raw[at] != '.') d.integerText += ' ';
   d.integerPart = TextToNumber(d.integerText);
@@ -252,9 +255,12 @@ void ApplyTargetFixUps(std::string& targetText) {
 }
 
 AnswerLayout LayoutAnswer(double value, bool currency) {
+  return LayoutAnswer(value, currency, NumberToText(std::fabs(value)));
+}
+
+AnswerLayout LayoutAnswer(double value, bool currency, const std::string& raw) {
   Digits d;
   d.value = std::fabs(value);
-  const std::string raw = NumberToText(d.value);
   d.exact = d.value > kExactAbove && d.value < kExactBelow && raw.size() <= kShortRawText;
 
   if (Split(d, raw)) {
@@ -308,7 +314,12 @@ AnswerLayout LayoutAnswer(double value, bool currency) {
 
   if (needsPoint) number += '.';
   number += fractionShown;
-  layout.shownNumber = number.substr(0, 1) + WithoutBlanks(std::string_view(number).substr(1));
+  // Blanks go, except a leading one.
+  layout.shownNumber = number;
+  if (!number.empty()) {
+    layout.shownNumber.erase(std::remove(layout.shownNumber.begin() + 1, layout.shownNumber.end(), ' '),
+                             layout.shownNumber.end());
+  }
   layout.effectivelyExact = d.exact;
   return layout;
 }

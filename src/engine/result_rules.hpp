@@ -34,5 +34,8 @@ struct AnswerLayout {
 // places at most. Negative values are laid out by their magnitude and keep
 // their sign.
 AnswerLayout LayoutAnswer(double value, bool currency);
+// The same for a caller that has the shortest text of the magnitude already:
+// `magnitudeText` is NumberToText(|value|).
+AnswerLayout LayoutAnswer(double value, bool currency, const std::string& magnitudeText);
 
 }  // namespace tambrell

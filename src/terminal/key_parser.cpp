@@ -52,10 +52,10 @@ constexpr KeypadKey kKeypadKeys[] = {
 // Esc and one of these opens a string that runs to BEL or Esc '\'.
 constexpr std::string_view kStringOpeners = "]P_^X";
 
-// Characters typed as Unicode whose code-page-437 byte would read as an
-// editing key (the glyphs ◘ ○ ◙ ♪ ←): no typed glyph may act as a key.
-constexpr std::uint8_t kReservedCodes[] = {0, kBackspaceCharacter, kTabCharacter, 10,
-                                           kEnterCharacter, kEscapeCharacter};
+// Characters typed as Unicode whose code-page-437 byte lies in the control
+// range (☺ ♦ § ◘ ... and ⌂) would read as keys with a meaning of their own
+// (editing keys, Enter, Esc): no typed glyph may act as a key, so they go.
+constexpr bool IsControlRangeGlyph(std::uint8_t glyph) { return glyph < 0x20 || glyph == 0x7F; }
 
 // The bytes that start a UTF-8 character of two, three or four bytes.
 struct Utf8Lead {
@@ -154,10 +154,7 @@ void KeyParser::Utf8Byte(std::uint8_t byte) {
   const char32_t c = utf8Value_;
   if (c < utf8Minimum_ || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return;
   const auto glyph = UnicodeToCp437(c);
-  if (!glyph) return;
-  for (std::uint8_t reserved : kReservedCodes) {
-    if (*glyph == reserved) return;
-  }
+  if (!glyph || IsControlRangeGlyph(*glyph)) return;
   Emit(Key::Char(*glyph));
 }
 

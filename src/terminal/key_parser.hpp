@@ -42,6 +42,38 @@ class KeyParser {
   bool HasKey() const { return !keys_.empty(); }
   std::optional<Key> Take();
 
+  // Feed and Take in one, for a reader that hands over one byte at a time.
+  // Plain text and line feeds outside any sequence, by far the commonest
+  // bytes, become their key here without passing through the queue.
+  std::optional<Key> FeedAndTake(std::uint8_t byte) {
+    if (keys_.empty() && state_ == State::Ground && utf8Remaining_ == 0) {
+      if (byte >= 0x20 && byte < 0x7F) {
+        afterCarriageReturn_ = false;
+        return Key::Char(byte);
+      }
+      if (byte == '\n') {
+        const bool afterCr = afterCarriageReturn_;
+        afterCarriageReturn_ = false;
+        if (!afterCr) return Key::Char(kEnterCharacter);
+        return std::nullopt;  // the LF of CR LF
+      }
+    }
+    Feed(byte);
+    return Take();
+  }
+
+  // How many bytes at the start of `bytes` are printable ASCII that Feed
+  // would turn into one key each (none while keys wait or a sequence or a
+  // character is unfinished). The caller takes those bytes as their keys
+  // itself; the parser counts them as fed and taken.
+  std::size_t TakePlainRun(std::string_view bytes) {
+    if (!keys_.empty() || state_ != State::Ground || utf8Remaining_ != 0) return 0;
+    std::size_t n = 0;
+    while (n < bytes.size() && static_cast<unsigned char>(bytes[n]) - 0x20u < 0x5Fu) ++n;  // 0x20 to 0x7E
+    if (n > 0) afterCarriageReturn_ = false;
+    return n;
+  }
+
  private:
   enum class State {
     Ground,        // plain text

@@ -3,20 +3,43 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 
 #include "console/control_flow.hpp"
 
 namespace tambrell {
 
 std::optional<Key> PipeKeySource::Next(bool wait) {
+  if (ahead_) return std::exchange(ahead_, std::nullopt);
   while (true) {
-    if (auto key = parser_.Take()) return key;
+    if (auto key = DecodeBuffered()) return key;
     if (ended_) throw EndOfInputSignal{};
     if (!wait && !InputWaiting()) return std::nullopt;
     ReadInput();
   }
+}
+
+std::string_view PipeKeySource::TakeTypedRun() {
+  if (ahead_) return {};  // that key comes first
+  const std::string_view rest(buffer_.data() + next_, filled_ - next_);
+  const std::size_t n = parser_.TakePlainRun(rest);
+  next_ += n;
+  return rest.substr(0, n);
+}
+
+bool PipeKeySource::KeyReady() {
+  if (!ahead_) ahead_ = DecodeBuffered();
+  return ahead_.has_value();
+}
+
+std::optional<Key> PipeKeySource::DecodeBuffered() {
+  if (parser_.HasKey()) return parser_.Take();
+  while (next_ < filled_) {
+    if (auto key = parser_.FeedAndTake(static_cast<std::uint8_t>(buffer_[next_++]))) return key;
+  }
+  return std::nullopt;
 }
 
 bool PipeKeySource::InputWaiting() const {
@@ -25,10 +48,10 @@ bool PipeKeySource::InputWaiting() const {
 }
 
 void PipeKeySource::ReadInput() {
-  std::array<char, 4096> buffer{};
-  const auto n = read(fd_, buffer.data(), buffer.size());
+  const auto n = read(fd_, buffer_.data(), buffer_.size());
   if (n > 0) {
-    parser_.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    next_ = 0;
+    filled_ = static_cast<std::size_t>(n);
   } else if (n == 0 || errno != EINTR) {
     parser_.Finish();  // a lone Esc at the very end is the Esc key
     ended_ = true;

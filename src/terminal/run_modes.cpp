@@ -46,6 +46,7 @@ int RunOnPipes(ProgramBody program) {
   PipeKeySource keys(STDIN_FILENO);
   Console console(keys, presenter);
   presenter.Follow(console.screen());
+  presenter.HoldRowsWhile([&keys] { return keys.KeyReady(); });
   RunToEnd(program, console);
   presenter.Finish(console.screen());
   return 0;

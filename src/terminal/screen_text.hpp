@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "console/screen.hpp"
@@ -16,6 +17,26 @@ ScreenCells CellsOf(const Screen& screen);
 // A row's glyphs in UTF-8, without trailing blanks.
 std::string RowAsPlainText(const ScreenRow& row);
 void AppendRowAsPlainText(std::string& out, const ScreenRow& row);
+
+using RowGlyphs = std::array<std::uint8_t, kScreenColumns>;
+
+// AppendRowAsPlainText for a stream of rows. It keeps the last few rows
+// with glyphs beyond ASCII together with their text: such rows (rules,
+// frames, prompts) come back again and again, and comparing 80 glyphs costs
+// far less than converting them.
+class PlainRowWriter {
+ public:
+  void Append(std::string& out, const ScreenRow& row);
+
+ private:
+  struct Remembered {
+    RowGlyphs glyphs{};
+    std::string text;
+    std::uint64_t lastUse = 0;  // 0: never used
+  };
+  std::array<Remembered, 4> remembered_{};
+  std::uint64_t uses_ = 0;
+};
 
 // Every row in full with SGR colour escapes (bright foregrounds as 90-97;
 // backgrounds are never bright), each row ending with a reset and CR LF.

@@ -8,15 +8,25 @@
 #include "terminal/screen_text.hpp"
 
 namespace tambrell {
+namespace {
+
+// Rows held back while keys are at hand are written once they fill this much.
+constexpr std::size_t kHeldBytes = 64 * 1024;
+
+}  // namespace
 
 void TranscriptPresenter::Follow(Screen& screen) {
   screen.SetScrollListener([this](const ScreenRow& row) {
-    AppendRowAsPlainText(pending_, row);
+    rows_.Append(pending_, row);
     pending_ += '\n';
   });
 }
 
-void TranscriptPresenter::Present(const Screen&) { Flush(); }
+void TranscriptPresenter::Present(const Screen&) {
+  if (pending_.empty()) return;
+  if (keyReady_ && pending_.size() < kHeldBytes && keyReady_()) return;
+  Flush();
+}
 
 void TranscriptPresenter::Finish(const Screen& screen) {
   std::vector<std::string> rows;

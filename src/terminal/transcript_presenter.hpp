@@ -3,10 +3,12 @@
 // screen. UTF-8 text without escape sequences, trailing blanks removed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/presenter.hpp"
 #include "console/screen.hpp"
+#include "terminal/screen_text.hpp"
 
 namespace tambrell {
 
@@ -26,6 +28,12 @@ class TranscriptPresenter final : public Presenter {
   // sees them before the program waits.
   void Present(const Screen& screen) override;
 
+  // `keyReady` tells whether the next key is already at hand. While it is,
+  // the program will not wait, so Present keeps the rows (up to a bound)
+  // and the transcript goes out in a few large writes instead of one per
+  // key wait.
+  void HoldRowsWhile(std::function<bool()> keyReady) { keyReady_ = std::move(keyReady); }
+
   // Writes the final screen (its trailing empty rows left out).
   void Finish(const Screen& screen);
 
@@ -34,6 +42,8 @@ class TranscriptPresenter final : public Presenter {
 
   int fd_;
   std::string pending_;
+  PlainRowWriter rows_;
+  std::function<bool()> keyReady_;
 };
 
 }  // namespace tambrell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <string_view>
 
@@ -52,12 +53,17 @@ constexpr bool ReplacementsKeepLength() {
 }
 static_assert(ReplacementsKeepLength());
 
-// The letters a national word can start with, to skip most positions at once.
-constexpr std::array<bool, 256> NationalInitials() {
-  std::array<bool, 256> initials{};
-  for (const NationalWord& w : kNationalWords) initials[static_cast<unsigned char>(w.word.front())] = true;
+// For each letter, the national words that start with it (one bit per word,
+// in table order): most positions of a term start none and are skipped at
+// once, and at the others only those words are compared.
+constexpr std::array<std::uint16_t, 256> NationalInitials() {
+  std::array<std::uint16_t, 256> initials{};
+  for (std::size_t w = 0; w < std::size(kNationalWords); ++w) {
+    initials[static_cast<unsigned char>(kNationalWords[w].word.front())] |= static_cast<std::uint16_t>(1u << w);
+  }
   return initials;
 }
+static_assert(std::size(kNationalWords) <= 16);
 constexpr auto kNationalInitials = NationalInitials();
 
 // ---------------------------------------------------------------------------
@@ -218,9 +224,11 @@ void ReplaceNationalWord(std::string& term, SpellingTrace* trace) {
   const std::string_view scanned = term;
   bool found = false;
   for (std::size_t pos = 0; pos < scanned.size() && !found; ++pos) {
-    if (!kNationalInitials[static_cast<unsigned char>(AsciiUpper(scanned[pos]))]) continue;
+    const unsigned words = kNationalInitials[static_cast<unsigned char>(AsciiUpper(scanned[pos]))];
+    if (words == 0) continue;
     const std::string_view here = scanned.substr(pos);
-    for (std::size_t w = 0; w < std::size(kNationalWords); ++w) {
+    for (unsigned rest = words; rest != 0; rest &= rest - 1) {
+      const auto w = static_cast<std::size_t>(std::countr_zero(rest));
       const NationalWord& nw = kNationalWords[w];
       if (!StartsWithUpper(here, nw.word)) continue;
       term.replace(pos, nw.replacement.size(), nw.replacement);  // same length: no shift
@@ -229,7 +237,7 @@ void ReplaceNationalWord(std::string& term, SpellingTrace* trace) {
       break;
     }
   }
-  std::erase(term, '_');
+  if (term.find('_') != std::string::npos) std::erase(term, '_');
 }
 
 bool ResolveMinuteWord(std::string& term, SpellingTrace* trace) {

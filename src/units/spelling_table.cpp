@@ -1,6 +1,5 @@
 #include "units/spelling_table.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "units/spelling_text.hpp"
@@ -268,21 +267,30 @@ constexpr std::size_t CountLeading() {
 constexpr std::size_t kLeadingCount = CountLeading();
 constexpr std::size_t kWholeCount = kSpellingRowCount - kLeadingCount;
 
-// Rows matched as whole terms, sorted by spelling and, for equal spellings,
-// by position, so that a binary search finds the first row in table order.
-constexpr std::array<std::uint8_t, kWholeCount> MakeSortedIndex() {
-  std::array<std::uint8_t, kWholeCount> index{};
-  std::size_t n = 0;
+// Rows matched as whole terms, by the hash of their spelling: open
+// addressing over a power of two of slots, kNoRow in a free slot. Rows enter
+// in table order and a spelling already there is skipped, so that a lookup
+// finds the first row in table order.
+constexpr std::size_t kHashSlots = 512;
+constexpr std::uint8_t kNoRow = 0xFF;
+static_assert(kSpellingRowCount < kNoRow && 4 * kWholeCount <= 2 * kHashSlots);
+
+constexpr std::array<std::uint8_t, kHashSlots> MakeHashIndex() {
+  std::array<std::uint8_t, kHashSlots> index{};
+  index.fill(kNoRow);
   for (std::size_t i = 0; i < kSpellingRowCount; ++i) {
-    if (!Leading(kRows[i])) index[n++] = static_cast<std::uint8_t>(i);
+    if (Leading(kRows[i])) continue;
+    for (std::size_t slot = UpperHash(kRows[i].spelling) % kHashSlots;; slot = (slot + 1) % kHashSlots) {
+      if (index[slot] == kNoRow) {
+        index[slot] = static_cast<std::uint8_t>(i);
+        break;
+      }
+      if (kRows[index[slot]].spelling == kRows[i].spelling) break;
+    }
   }
-  std::sort(index.begin(), index.end(), [](std::uint8_t a, std::uint8_t b) {
-    const int order = CompareUpper(kRows[a].spelling, kRows[b].spelling);
-    return order != 0 ? order < 0 : a < b;
-  });
   return index;
 }
-constexpr auto kSortedIndex = MakeSortedIndex();
+constexpr auto kHashIndex = MakeHashIndex();
 
 constexpr std::array<std::uint8_t, kLeadingCount> MakeLeadingIndex() {
   std::array<std::uint8_t, kLeadingCount> index{};
@@ -302,10 +310,12 @@ std::span<const SpellingRow> SpellingTable() {
 
 int FindSpelling(std::string_view term) {
   int found = -1;
-  const auto first = std::lower_bound(
-      kSortedIndex.begin(), kSortedIndex.end(), term,
-      [](std::uint8_t row, std::string_view t) { return CompareUpper(t, kRows[row].spelling) > 0; });
-  if (first != kSortedIndex.end() && CompareUpper(term, kRows[*first].spelling) == 0) found = *first;
+  for (std::size_t slot = UpperHash(term) % kHashSlots; kHashIndex[slot] != kNoRow; slot = (slot + 1) % kHashSlots) {
+    if (EqualsUpper(term, kRows[kHashIndex[slot]].spelling)) {
+      found = kHashIndex[slot];
+      break;
+    }
+  }
   for (std::uint8_t row : kLeadingIndex) {
     if (StartsWithUpper(term, kRows[row].spelling) && (found < 0 || row < found)) found = row;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/ascii.hpp"
@@ -42,6 +43,13 @@ constexpr int CompareUpper(std::string_view text, std::string_view word) {
   }
   if (text.size() == word.size()) return 0;
   return text.size() < word.size() ? -1 : 1;
+}
+
+// FNV-1a of the text in capitals, for hash indexes searched case-blind.
+constexpr std::uint32_t UpperHash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(AsciiUpper(c))) * 16777619u;
+  return hash;
 }
 
 // True when the word has no lower-case letter, so that it can ever match.

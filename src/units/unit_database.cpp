@@ -2,15 +2,18 @@
 // those tables.
 #include "units/unit_database.hpp"
 
-#include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 
 #include "console/ascii.hpp"
 #include "console/number_text.hpp"
+#include "units/spelling_text.hpp"
 
 namespace tambrell {
 namespace {
+
+using casefold::UpperHash;
 
 // The records as one sequence of fields. A field ends at a comma or at the
 // end of its record (line); blanks before a field are skipped. How many
@@ -39,22 +42,20 @@ class FieldReader {
   std::size_t pos_ = 0;
 };
 
-// -1, 0 or 1 as `upper` (already in capitals) sorts before, equal to or
-// after `text` in capitals.
-int CompareUpper(std::string_view upper, std::string_view text) {
-  const std::size_t common = std::min(upper.size(), text.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto a = static_cast<unsigned char>(upper[i]);
-    const auto b = static_cast<unsigned char>(AsciiUpper(text[i]));
-    if (a != b) return a < b ? -1 : 1;
-  }
-  if (upper.size() == text.size()) return 0;
-  return upper.size() < text.size() ? -1 : 1;
-}
-
 // Whether `text` starts with `upper` (already in capitals), ignoring case.
 bool StartsWithUpper(std::string_view text, std::string_view upper) {
-  return text.size() >= upper.size() && CompareUpper(upper, text.substr(0, upper.size())) == 0;
+  if (text.size() < upper.size()) return false;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    if (AsciiUpper(text[i]) != upper[i]) return false;
+  }
+  return true;
+}
+
+// The index holds at most a quarter as many names as slots: probe runs stay short.
+std::size_t IndexSlots(std::size_t names) {
+  std::size_t slots = 16;
+  while (slots < 4 * names) slots *= 2;
+  return slots;
 }
 
 }  // namespace
@@ -94,38 +95,45 @@ UnitDatabase LoadUnitDatabase(double exchangeRate) {
     }
   }
 
-  // Equal names keep their index order, so the first of them is found first.
-  db.unitsByUpperName.resize(db.units.size());
-  for (std::size_t i = 0; i < db.units.size(); ++i) db.unitsByUpperName[i] = static_cast<std::int16_t>(i);
-  std::stable_sort(db.unitsByUpperName.begin(), db.unitsByUpperName.end(),
-                   [&db](std::int16_t a, std::int16_t b) {
-                     return db.units[static_cast<std::size_t>(a)].upperName <
-                            db.units[static_cast<std::size_t>(b)].upperName;
-                   });
+  // Units are entered in record order and a name already there is skipped,
+  // so each slot names the first unit of its name.
+  db.unitIndex.assign(IndexSlots(db.units.size()), -1);
+  const std::size_t mask = db.unitIndex.size() - 1;
+  for (std::size_t i = 0; i < db.units.size(); ++i) {
+    for (std::size_t slot = UpperHash(db.units[i].upperName) & mask;; slot = (slot + 1) & mask) {
+      std::int16_t& entry = db.unitIndex[slot];
+      if (entry < 0) {
+        entry = static_cast<std::int16_t>(i);
+        break;
+      }
+      if (db.units[static_cast<std::size_t>(entry)].upperName == db.units[i].upperName) break;
+    }
+  }
   return db;
 }
 
 int UnitDatabase::FindUnit(std::string_view name) const {
-  const auto found =
-      std::lower_bound(unitsByUpperName.begin(), unitsByUpperName.end(), name,
-                       [this](std::int16_t index, std::string_view wanted) {
-                         return CompareUpper(units[static_cast<std::size_t>(index)].upperName, wanted) < 0;
-                       });
-  if (found == unitsByUpperName.end() ||
-      CompareUpper(units[static_cast<std::size_t>(*found)].upperName, name) != 0) {
-    return -1;
+  if (unitIndex.empty()) return -1;
+  const std::size_t mask = unitIndex.size() - 1;
+  for (std::size_t slot = UpperHash(name) & mask;; slot = (slot + 1) & mask) {
+    const std::int16_t entry = unitIndex[slot];
+    if (entry < 0) return -1;
+    const std::string& upper = units[static_cast<std::size_t>(entry)].upperName;
+    if (upper.size() == name.size() && StartsWithUpper(name, upper)) return entry;
   }
-  return *found;
 }
 
 int UnitDatabase::FindLongestPrefix(std::string_view term) const {
   int best = -1;
   int bestLength = 0;
+  const char first = term.empty() ? '\0' : AsciiUpper(term.front());
   for (std::size_t i = 0; i < prefixes.size(); ++i) {
     const PrefixRecord& prefix = prefixes[i];
+    if (prefix.length <= bestLength) continue;
     const std::string_view compared =
         std::string_view(prefix.upperSpelling).substr(0, static_cast<std::size_t>(prefix.length));
-    if (prefix.length > bestLength && StartsWithUpper(term, compared)) {
+    if (!compared.empty() && compared.front() != first) continue;  // most fail on the first letter
+    if (StartsWithUpper(term, compared)) {
       best = static_cast<int>(i);
       bestLength = prefix.length;
     }

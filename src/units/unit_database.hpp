@@ -33,12 +33,14 @@ struct UnitDatabase {
   std::array<std::string, kDimensionCount> dimensionNames;
   std::vector<PrefixRecord> prefixes;  // 32 rows, in record order
   std::vector<UnitRecord> units;       // 299 rows, in record order
-  // Indexes into `units`, ordered by upperName and then by index, so that a
-  // binary search finds the same first match as a scan from index 0.
-  std::vector<std::int16_t> unitsByUpperName;
+  // A hash index on upperName (open addressing, a power of two of slots):
+  // each slot is free (-1) or holds the index of the first unit, in record
+  // order, with that name, so that a lookup gives the answer of a scan from
+  // index 0.
+  std::vector<std::int16_t> unitIndex;
 
   // The first unit (from index 0) whose name equals `name` ignoring case, or
-  // -1. Same answer as a linear scan; may use an index.
+  // -1. Same answer as a linear scan; uses the index.
   int FindUnit(std::string_view name) const;
   // The longest prefix spelling that matches the start of `term` ignoring
   // case, or -1.

@@ -170,8 +170,9 @@ TEST(KeyParser, Utf8MapsToCodePage437OrIsDropped) {
       {"\xe2\x94\x80", {C(196)}},          // ─
       {"\xc2\xb1\xc2\xb0", {C(241), C(248)}},  // ± °
       {"\xc2\xa0", {C(255)}},              // no-break space
-      {"\xe2\x98\xba", {C(1)}},            // ☺, a glyph of the control range
-      {"\xe2\x8c\x82", {C(127)}},          // ⌂
+      {"\xe2\x98\xba", {}},                // ☺: its byte would read as Ctrl-A
+      {"\xc2\xa7", {}},                    // §: its byte would read as Ctrl-U
+      {"\xe2\x8c\x82", {}},                // ⌂: its byte would read as Delete
       {"\xe2\x82\xac", {}},                // € has no glyph
       {"\xe6\x97\xa5\xf0\x9f\x98\x80", {}},  // CJK and emoji
       // Glyphs whose byte is an editing key (◘ ○ ◙ ♪ ←) must not act as one.

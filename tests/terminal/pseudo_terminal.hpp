@@ -5,17 +5,21 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace tambrell::testing {
 
@@ -59,6 +63,52 @@ class PseudoTerminal {
   void CloseSlave() {
     if (slave_ >= 0) close(slave_);
     slave_ = -1;
+  }
+
+  // Starts the program at `path` in a session of its own, with this terminal
+  // as its controlling terminal (so Ctrl-C and Ctrl-Z reach it as signals)
+  // and as its standard input and output; standard error stays the test's.
+  // TERM names `terminalType`, and the locale is UTF-8.
+  pid_t Launch(const char* path, const char* terminalType = "xterm-256color") const {
+    // Everything the child needs is prepared before the fork: between fork
+    // and exec a threaded process may only make async-signal-safe calls.
+    std::vector<std::string> environment{std::string("TERM=") + terminalType, "LC_ALL=C.UTF-8"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (std::strncmp(*variable, "TERM=", 5) != 0 && std::strncmp(*variable, "LC_ALL=", 7) != 0) {
+        environment.emplace_back(*variable);
+      }
+    }
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string program = path;
+    char* argv[] = {program.data(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+      setsid();
+      ioctl(slave_, TIOCSCTTY, 0);
+      dup2(slave_, STDIN_FILENO);
+      dup2(slave_, STDOUT_FILENO);
+      close(slave_);
+      close(master_);
+      execve(argv[0], argv, envp.data());
+      _exit(127);
+    }
+    return child;
+  }
+
+  // Polls the output collected since the last TakeOutput until it holds
+  // `text`; false if it has not shown up within `timeout`.
+  bool WaitForOutput(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+      {
+        std::lock_guard lock(mutex_);
+        if (output_.find(text) != std::string::npos) return true;
+      }
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 
   // Everything written to the terminal since the last call, once output has
@@ -105,5 +155,19 @@ class PseudoTerminal {
   std::string output_;
   std::thread reader_;
 };
+
+// Waits up to `timeout` for `child` to end and returns its wait status. A
+// child still running then is killed, and the result is -1.
+inline int WaitForChild(pid_t child, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
 
 }  // namespace tambrell::testing
