@@ -132,7 +132,7 @@ void LineEditor::Recall(Screen& screen, int step) {
   if (step > 0 && historyIndex_ >= history.size()) return;
   if (historyIndex_ == history.size()) typedLine_ = line_;
   historyIndex_ = step < 0 ? historyIndex_ - 1 : historyIndex_ + 1;
-  Replace(screen, historyIndex_ == history.size() ? typedLine_ : history[historyIndex_]);
+  Replace(screen, historyIndex_ == history.size() ? typedLine_ : std::string(history[historyIndex_]));
 }
 
 void LineEditor::Redraw(Screen& screen, std::size_t from, std::size_t staleCells) {

@@ -14,6 +14,28 @@
 
 namespace tambrell {
 
+// The lines entered at one prompt, oldest first, kept end to end in one
+// text: a new line costs no allocation of its own, and a long run leaves no
+// heap of small strings behind.
+class LineHistory {
+ public:
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
+  }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  void push_back(std::string_view line) {
+    text_.append(line);
+    ends_.push_back(text_.size());
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each line ends in text_
+};
+
 class LineEditor {
  public:
   void SetCompleter(const Completer* completer) { completer_ = completer; }
@@ -68,7 +90,7 @@ class LineEditor {
   std::uint64_t scrolls_ = 0;
 
   int channel_ = 0;
-  std::map<int, std::vector<std::string>> history_;
+  std::map<int, LineHistory> history_;
   std::size_t historyIndex_ = 0;  // == history size: the line being typed
   std::string typedLine_;         // kept while browsing the history
 

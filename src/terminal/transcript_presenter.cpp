@@ -22,9 +22,17 @@ void TranscriptPresenter::Follow(Screen& screen) {
   });
 }
 
+TranscriptPresenter::~TranscriptPresenter() {
+  pending_.resize(presented_);
+  Flush();
+}
+
 void TranscriptPresenter::Present(const Screen&) {
   if (pending_.empty()) return;
-  if (keyReady_ && pending_.size() < kHeldBytes && keyReady_()) return;
+  if (keyReady_ && pending_.size() < kHeldBytes && keyReady_()) {
+    presented_ = pending_.size();
+    return;
+  }
   Flush();
 }
 
@@ -48,6 +56,7 @@ void TranscriptPresenter::Flush() {
     done += static_cast<std::size_t>(n);
   }
   pending_.clear();
+  presented_ = 0;
 }
 
 }  // namespace tambrell

@@ -16,6 +16,9 @@ class TranscriptPresenter final : public Presenter {
  public:
   // Writes to `fd`.
   explicit TranscriptPresenter(int fd) : fd_(fd) {}
+  // Should the program end by an unexpected error, the held rows that a
+  // Present would otherwise have sent still go out.
+  ~TranscriptPresenter() override;
   TranscriptPresenter(const TranscriptPresenter&) = delete;
   TranscriptPresenter& operator=(const TranscriptPresenter&) = delete;
 
@@ -42,6 +45,7 @@ class TranscriptPresenter final : public Presenter {
 
   int fd_;
   std::string pending_;
+  std::size_t presented_ = 0;  // how much of pending_ was held at a Present
   PlainRowWriter rows_;
   std::function<bool()> keyReady_;
 };

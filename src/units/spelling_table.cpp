@@ -273,7 +273,7 @@ constexpr std::size_t kWholeCount = kSpellingRowCount - kLeadingCount;
 // finds the first row in table order.
 constexpr std::size_t kHashSlots = 512;
 constexpr std::uint8_t kNoRow = 0xFF;
-static_assert(kSpellingRowCount < kNoRow && 4 * kWholeCount <= 2 * kHashSlots);
+static_assert(kSpellingRowCount < kNoRow && 2 * kWholeCount <= kHashSlots);  // at most half full
 
 constexpr std::array<std::uint8_t, kHashSlots> MakeHashIndex() {
   std::array<std::uint8_t, kHashSlots> index{};

@@ -32,19 +32,6 @@ constexpr bool EndsWithUpper(std::string_view text, std::string_view word) {
   return text.size() >= word.size() && EqualsUpper(text.substr(text.size() - word.size()), word);
 }
 
-// Orders the upper-cased text against the word by unsigned byte values:
-// negative, zero or positive.
-constexpr int CompareUpper(std::string_view text, std::string_view word) {
-  const std::size_t common = text.size() < word.size() ? text.size() : word.size();
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto a = static_cast<unsigned char>(AsciiUpper(text[i]));
-    const auto b = static_cast<unsigned char>(word[i]);
-    if (a != b) return a < b ? -1 : 1;
-  }
-  if (text.size() == word.size()) return 0;
-  return text.size() < word.size() ? -1 : 1;
-}
-
 // FNV-1a of the text in capitals, for hash indexes searched case-blind.
 constexpr std::uint32_t UpperHash(std::string_view text) {
   std::uint32_t hash = 2166136261u;

@@ -1,0 +1,107 @@
+// The commonest numbers take short roads: a plain decimal of up to 15 digits
+// is read without the general reader, and the digits of a whole number come
+// from the integer itself. Both must give exactly what the general roads
+// give. The references here are the C library's correctly rounded strtod and
+// whole-number arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "console/decimal_digits.hpp"
+#include "console/number_text.hpp"
+
+namespace tambrell {
+namespace {
+
+TEST(ReadingPlainDecimals, GivesTheNearestDouble) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1.37 ", 1.37},
+      {"62 MILES", 62.0},
+      {"0.1", 0.1},
+      {"-0.0", -0.0},
+      {"+2.5", 2.5},
+      {"7.", 7.0},
+      {".417576", 0.417576},
+      {"123456789012345", 123456789012345.0},
+      {"0.000000000000001", 1e-15},
+      {"9.99999999999999", 9.99999999999999},
+      {"1234567890123456", 1234567890123456.0},  // 16 digits: the general reader
+      {"1.5 5", 1.55},                           // a blank inside the number
+      {"2.5 E2", 250.0},                         // an exponent after a blank
+      {"1.2.3", 1.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const double value = TextToNumber(c.text);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+  }
+}
+
+TEST(ReadingPlainDecimals, AgreesWithStrtodOnRandomDigits) {
+  std::mt19937_64 random(20260101);
+  for (int n = 0; n < 20000; ++n) {
+    const int digits = 1 + static_cast<int>(random() % 15);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+    std::string text = random() % 4 == 0 ? "-" : "";
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    const double expected = std::strtod(text.c_str(), nullptr);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(TextToNumber(text), expected);
+    EXPECT_EQ(TextToNumber(text + " FEET"), expected);
+  }
+}
+
+// The digits of a whole number rounded half away from zero to `significant`
+// digits, worked out on the integer.
+DecimalDigits WholeNumberDigits(std::uint64_t whole, int significant) {
+  DecimalDigits expected;
+  std::string text = std::to_string(whole);
+  expected.exponent = static_cast<int>(text.size()) - 1;
+  if (static_cast<int>(text.size()) > significant) {
+    std::uint64_t unit = 1;
+    for (std::size_t i = static_cast<std::size_t>(significant); i < text.size(); ++i) unit *= 10;
+    std::uint64_t kept = whole / unit;
+    if (whole % unit >= unit / 2) ++kept;  // the half and above go up
+    text = std::to_string(kept);
+    if (text.size() > static_cast<std::size_t>(significant)) ++expected.exponent;  // 99..9 became 100..0
+  }
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  expected.count = static_cast<int>(text.copy(expected.digits, DecimalDigits::kMaxDigits));
+  return expected;
+}
+
+TEST(WholeNumberDigits, AreTheIntegersOwnRoundedHalfAwayFromZero) {
+  std::mt19937_64 random(7);
+  std::vector<std::uint64_t> wholes = {1, 5, 10, 95, 1000, 999999999999999, 1234567890123455,
+                                       (std::uint64_t{1} << 53) - 1};
+  for (int n = 0; n < 5000; ++n) wholes.push_back(random() % (std::uint64_t{1} << (1 + random() % 53)) + 1);
+  for (const std::uint64_t whole : wholes) {
+    for (const int significant : {1, 3, 7, 15}) {
+      SCOPED_TRACE(std::to_string(whole) + " to " + std::to_string(significant) + " digits");
+      const DecimalDigits expected = WholeNumberDigits(whole, significant);
+      for (const double value : {static_cast<double>(whole), -static_cast<double>(whole)}) {
+        const DecimalDigits actual = SignificantDigits(value, significant);
+        EXPECT_EQ(actual.negative, value < 0);
+        EXPECT_EQ(actual.exponent, expected.exponent);
+        ASSERT_EQ(actual.count, expected.count);
+        EXPECT_EQ(std::string(actual.digits, static_cast<std::size_t>(actual.count)),
+                  std::string(expected.digits, static_cast<std::size_t>(expected.count)));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tambrell
