@@ -23,7 +23,7 @@ struct EngineContext {
 // state.runningValue and state.DimensionBalance and writing the display
 // texts. On an undefined unit or a bad power it prints the message and
 // ends the request (EndRequest).
-void ParseUnitSpec(EngineContext& context, std::string_view specification);
+void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
 // Presents state.runningValue in the units of state.LastTargetText: the
 // RESULT, "or:" and "x:" rows, and the answer texts for reuse.

@@ -1,5 +1,5 @@
 // The wording rules of unit terms, each list on its own.
-#include "engine/unit_spec_rules.hpp"
+#include "engine/unit_ending_rules.hpp"
 
 #include <gtest/gtest.h>
 

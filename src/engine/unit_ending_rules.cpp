@@ -1,4 +1,4 @@
-#include "engine/unit_spec_rules.hpp"
+#include "engine/unit_ending_rules.hpp"
 
 #include <array>
 #include <span>

@@ -15,7 +15,7 @@
 #include "engine/checked_math.hpp"
 #include "engine/engine.hpp"
 #include "engine/term_text.hpp"
-#include "engine/unit_spec_rules.hpp"
+#include "engine/unit_ending_rules.hpp"
 #include "units/spelling.hpp"
 
 namespace tambrell {
@@ -52,10 +52,10 @@ class SpecParser {
         source_(context.state.SpecSign > 0),
         sourceNumber_(TextToNumber(context.state.NumberPartText)) {}
 
-  void Parse(std::string_view specification) {
+  void Parse(std::string_view unitsText) {
     state_.sourceNumeratorText.clear();
     state_.targetNumeratorText.clear();
-    std::string_view rest = specification;
+    std::string_view rest = unitsText;
     while (true) {
       const std::size_t start = rest.find_first_not_of(' ');
       if (start == std::string_view::npos) return;
@@ -210,8 +210,8 @@ class SpecParser {
 
 }  // namespace
 
-void ParseUnitSpec(EngineContext& context, std::string_view specification) {
-  SpecParser(context).Parse(specification);
+void ParseUnitSpec(EngineContext& context, std::string_view unitsText) {
+  SpecParser(context).Parse(unitsText);
 }
 
 }  // namespace tambrell
