@@ -6,13 +6,12 @@
 namespace tambrell::testing {
 namespace {
 
-constexpr Key kTab = Key::Char(kTabCharacter);
 
 // The text on the reply row of the first prompt, while the next key is awaited.
 std::string TypedBeforeEnter(std::string_view typed, int tabs, std::string_view after = {}) {
   Dialogue d;
   d.keys().Type(typed);
-  for (int i = 0; i < tabs; ++i) d.keys().Press(kTab);
+  for (int i = 0; i < tabs; ++i) d.keys().Press(kTabKey);
   d.keys().Type(after);
   d.Run();
   return d.Row(20);
@@ -40,7 +39,7 @@ TEST(Completion, CompletesTheWordBeforeTheCursorAndKeepsTheRest) {
   Dialogue d;
   d.keys().Type("62 MIL PER HOUR");
   for (int i = 0; i < 9; ++i) d.keys().Press(Key::Special(scan::kLeft));
-  d.keys().Press(kTab).Press(kTab);
+  d.keys().Press(kTabKey).Press(kTabKey);
   d.Run();
   // Mil, Mile, Millennium...: the common part adds nothing, the first of
   // the longer words comes next.
@@ -49,7 +48,7 @@ TEST(Completion, CompletesTheWordBeforeTheCursorAndKeepsTheRest) {
 
 TEST(Completion, ACompletedLineConvertsLikeATypedOne) {
   Dialogue d;
-  d.keys().Type("1 FOO").Press(kTab).Press(kTab).Enter().Line("INCHES");
+  d.keys().Type("1 FOO").Press(kTabKey).Press(kTabKey).Enter().Line("INCHES");
   d.Run();
   EXPECT_NE(d.FindRow(" RESULT:  12. Inches"), 0);
 }
@@ -60,13 +59,12 @@ TEST(Completion, ACompletedLineConvertsLikeATypedOne) {
 namespace tambrell::testing {
 namespace {
 
-constexpr Key kUp = Key::Special(scan::kUp);
 
 TEST(History, EachPromptRecallsItsOwnEarlierLines) {
   Dialogue d;
   d.keys().Line("1 FOOT").Line("INCHES");
   // Up at CONVERT WHAT? brings back the quantity, at CONVERT TO? the target.
-  d.keys().Press(kUp).Enter().Press(kUp).Enter();
+  d.keys().Press(kUpKey).Enter().Press(kUpKey).Enter();
   d.Run();
   int results = 0;
   for (int row = 1; row <= kLastTextRow; ++row) {
@@ -78,8 +76,8 @@ TEST(History, EachPromptRecallsItsOwnEarlierLines) {
 TEST(History, AnEditedRecalledLineIsANewLine) {
   Dialogue d;
   d.keys().Line("1 FOOT").Line("INCHES");
-  d.keys().Press(kUp).Press(Key::Special(scan::kHome)).Press(Key::Special(scan::kDelete)).Type("2").Enter();
-  d.keys().Press(kUp).Enter();
+  d.keys().Press(kUpKey).Press(Key::Special(scan::kHome)).Press(Key::Special(scan::kDelete)).Type("2").Enter();
+  d.keys().Press(kUpKey).Enter();
   d.Run();
   EXPECT_NE(d.FindRow(" RESULT:  24. Inches, (±Absolutely or effectively so);"), 0);
 }

@@ -13,15 +13,6 @@
 namespace tambrell::testing {
 namespace {
 
-constexpr Key kBackspace = Key::Char(kBackspaceCharacter);
-constexpr Key kTab = Key::Char(kTabCharacter);
-constexpr Key kLeft = Key::Special(scan::kLeft);
-constexpr Key kRight = Key::Special(scan::kRight);
-constexpr Key kHome = Key::Special(scan::kHome);
-constexpr Key kEnd = Key::Special(scan::kEnd);
-constexpr Key kDelete = Key::Special(scan::kDelete);
-constexpr Key kUp = Key::Special(scan::kUp);
-constexpr Key kDown = Key::Special(scan::kDown);
 
 constexpr std::size_t kLongest = Console::kMaxLineLength;
 constexpr const char* kRateStatusRow =
@@ -61,61 +52,61 @@ TEST(LongInput, NothingTypedBreaksTheScreenOrTheNextConversion) {
        [](ScriptedKeys& k) {
          k.Line("62 MILES PER HOUR" + std::string(3000, ' ')).Line("KILO_METRES PER HOUR");
        }},
-      {"Backspace held at column 1", "", [](ScriptedKeys& k) { Hold(k, kBackspace, 5000); }},
+      {"Backspace held at column 1", "", [](ScriptedKeys& k) { Hold(k, kBackspaceKey, 5000); }},
       {"Left, Home and Delete held at column 1", "",
        [](ScriptedKeys& k) {
-         Hold(k, kLeft, 3000);
-         Hold(k, kDelete, 3000);
-         Hold(k, kHome, 100);
+         Hold(k, kLeftKey, 3000);
+         Hold(k, kDeleteKey, 3000);
+         Hold(k, kHomeKey, 100);
        }},
       {"3000 characters typed, then as many Backspaces", "",
        [](ScriptedKeys& k) {
          k.Type(std::string(3000, 'x'));
-         Hold(k, kBackspace, 3000);
+         Hold(k, kBackspaceKey, 3000);
        }},
       {"Backspace at the start of a wrapped row", "",
        [](ScriptedKeys& k) {
          k.Type(std::string(81, 'x'));
-         Hold(k, kBackspace, 2);
+         Hold(k, kBackspaceKey, 2);
          k.Type("yy");
-         Hold(k, kBackspace, 81);
+         Hold(k, kBackspaceKey, 81);
        }},
       {"editing inside a full line", "",
        [](ScriptedKeys& k) {
          k.Type(std::string(3000, 'x'));
-         Hold(k, kLeft, 800);
+         Hold(k, kLeftKey, 800);
          k.Type("ignored, the line is full");
-         Hold(k, kDelete, 10);
+         Hold(k, kDeleteKey, 10);
          k.Type("zz");
-         Hold(k, kRight, 3000);
-         Hold(k, kHome, 2);
-         Hold(k, kEnd, 2);
-         Hold(k, kBackspace, kLongest);
+         Hold(k, kRightKey, 3000);
+         Hold(k, kHomeKey, 2);
+         Hold(k, kEndKey, 2);
+         Hold(k, kBackspaceKey, kLongest);
        }},
       {"Up and Down held over a recalled longest line", "",
        [](ScriptedKeys& k) {
          k.Line(std::string(3000, '7'));
-         Hold(k, kUp, 50);
-         Hold(k, kDown, 50);
-         k.Press(kUp);
-         Hold(k, kBackspace, kLongest);
+         Hold(k, kUpKey, 50);
+         Hold(k, kDownKey, 50);
+         k.Press(kUpKey);
+         Hold(k, kBackspaceKey, kLongest);
        }},
       {"Tab held after a word", "",
        [](ScriptedKeys& k) {
          k.Type("KILO_ME");
-         Hold(k, kTab, 3000);
-         Hold(k, kBackspace, 100);
+         Hold(k, kTabKey, 3000);
+         Hold(k, kBackspaceKey, 100);
        }},
       {"a 3000-character target, its fault notice dismissed", "",
        [](ScriptedKeys& k) { k.Line("5 METRES").Line(std::string(3000, 'K')).Type(" "); }},
       {"Backspace held at column 1 of the target", "",
        [](ScriptedKeys& k) {
          k.Line("5 METRES");
-         Hold(k, kBackspace, 3000);
+         Hold(k, kBackspaceKey, 3000);
          k.Type(std::string(81, 'x'));
-         Hold(k, kBackspace, 2);
+         Hold(k, kBackspaceKey, 2);
          k.Type("y");
-         Hold(k, kBackspace, 80);
+         Hold(k, kBackspaceKey, 80);
          k.Line("KILO_METRES");
        }},
       {"a target padded out to the longest line", "",

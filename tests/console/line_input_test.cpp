@@ -7,14 +7,6 @@
 namespace tambrell::testing {
 namespace {
 
-constexpr Key kLeft = Key::Special(scan::kLeft);
-constexpr Key kRight = Key::Special(scan::kRight);
-constexpr Key kHome = Key::Special(scan::kHome);
-constexpr Key kEnd = Key::Special(scan::kEnd);
-constexpr Key kDelete = Key::Special(scan::kDelete);
-constexpr Key kUp = Key::Special(scan::kUp);
-constexpr Key kDown = Key::Special(scan::kDown);
-constexpr Key kBackspace = Key::Char(kBackspaceCharacter);
 
 TEST(ReadLine, ReturnsTheLineAsTypedAndEchoesIt) {
   ScriptedConsole io;
@@ -45,12 +37,12 @@ TEST(ReadLine, EditingKeysKeepEchoAndLineEqual) {
     return all;
   };
   const Case cases[] = {
-      {"backspace removes the last", join({text("FEETX"), {kBackspace}}), "FEET"},
-      {"backspace on an empty line does nothing", join({{kBackspace}, text("A")}), "A"},
-      {"insert in the middle", join({text("5 MTRES"), {kLeft, kLeft, kLeft, kLeft}, text("E")}), "5 METRES"},
-      {"home and end", join({text("METRES"), {kHome}, text("5 "), {kEnd}, text("!")}), "5 METRES!"},
-      {"delete under the cursor", join({text("5 FEEET"), {kLeft, kLeft, kDelete}}), "5 FEET"},
-      {"right stops at the end", join({text("AB"), {kRight, kRight}, text("C")}), "ABC"},
+      {"backspace removes the last", join({text("FEETX"), {kBackspaceKey}}), "FEET"},
+      {"backspace on an empty line does nothing", join({{kBackspaceKey}, text("A")}), "A"},
+      {"insert in the middle", join({text("5 MTRES"), {kLeftKey, kLeftKey, kLeftKey, kLeftKey}, text("E")}), "5 METRES"},
+      {"home and end", join({text("METRES"), {kHomeKey}, text("5 "), {kEndKey}, text("!")}), "5 METRES!"},
+      {"delete under the cursor", join({text("5 FEEET"), {kLeftKey, kLeftKey, kDeleteKey}}), "5 FEET"},
+      {"right stops at the end", join({text("AB"), {kRightKey, kRightKey}, text("C")}), "ABC"},
       {"control characters are never kept", join({text("A"), {Key::Char(7), Key::Char(31)}, text("B")}), "AB"},
   };
   for (const auto& c : cases) {
@@ -67,8 +59,8 @@ TEST(ReadLine, EditingWorksAcrossTheWrapOfALongLine) {
   ScriptedConsole io;
   io.console.MoveCursor(2, 75);
   io.keys.Type("ABCDEFGHIJ");  // F lands in column 80, G on the next row
-  for (int i = 0; i < 5; ++i) io.keys.Press(kLeft);
-  io.keys.Press(kBackspace).Type("x").Enter();
+  for (int i = 0; i < 5; ++i) io.keys.Press(kLeftKey);
+  io.keys.Press(kBackspaceKey).Type("x").Enter();
   EXPECT_EQ(io.console.ReadLine(), "ABCDxFGHIJ");
   EXPECT_EQ(RowUtf8(io.console.screen(), 2), std::string(74, ' ') + "ABCDxF");
   EXPECT_EQ(RowUtf8(io.console.screen(), 3), "GHIJ");
@@ -77,7 +69,7 @@ TEST(ReadLine, EditingWorksAcrossTheWrapOfALongLine) {
 TEST(ReadLine, BackspaceAtTheStartOfAWrappedRowRemovesColumn80) {
   ScriptedConsole io;
   io.console.MoveCursor(2, 71);
-  io.keys.Type("0123456789A").Press(kBackspace).Press(kBackspace).Enter();
+  io.keys.Type("0123456789A").Press(kBackspaceKey).Press(kBackspaceKey).Enter();
   EXPECT_EQ(io.console.ReadLine(), "012345678");
   EXPECT_EQ(RowUtf8(io.console.screen(), 2), std::string(70, ' ') + "012345678");
   EXPECT_EQ(RowUtf8(io.console.screen(), 3), "");
@@ -86,7 +78,7 @@ TEST(ReadLine, BackspaceAtTheStartOfAWrappedRowRemovesColumn80) {
 TEST(ReadLine, ALineThatScrollsTheScreenStaysEditable) {
   ScriptedConsole io;
   io.console.MoveCursor(24, 1);
-  io.keys.Type(std::string(100, 'a')).Press(kHome).Type("B").Enter();
+  io.keys.Type(std::string(100, 'a')).Press(kHomeKey).Type("B").Enter();
   const std::string line = io.console.ReadLine();
   EXPECT_EQ(line, "B" + std::string(100, 'a'));
   EXPECT_EQ(RowUtf8(io.console.screen(), 22), "B" + std::string(79, 'a'));
@@ -108,12 +100,12 @@ TEST(ReadLine, HistoryRecallsEarlierLinesOfTheSameChannel) {
   io.keys.Line("other");
   io.console.ReadLine();
   io.console.SetHistoryChannel(0);
-  io.keys.Press(kUp).Press(kUp).Enter();
+  io.keys.Press(kUpKey).Press(kUpKey).Enter();
   EXPECT_EQ(io.console.ReadLine(), "first");
   // History is now first, second, first: two steps back is "second".
-  io.keys.Press(kUp).Press(kUp).Press(kUp).Press(kDown).Type("!").Enter();
+  io.keys.Press(kUpKey).Press(kUpKey).Press(kUpKey).Press(kDownKey).Type("!").Enter();
   EXPECT_EQ(io.console.ReadLine(), "second!");
-  io.keys.Type("typed").Press(kUp).Press(kDown).Enter();
+  io.keys.Type("typed").Press(kUpKey).Press(kDownKey).Enter();
   EXPECT_EQ(io.console.ReadLine(), "typed");
 }
 

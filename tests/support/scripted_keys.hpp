@@ -13,6 +13,17 @@
 
 namespace tambrell::testing {
 
+// The keys tests press by name.
+inline constexpr Key kBackspaceKey = Key::Char(kBackspaceCharacter);
+inline constexpr Key kTabKey = Key::Char(kTabCharacter);
+inline constexpr Key kLeftKey = Key::Special(scan::kLeft);
+inline constexpr Key kRightKey = Key::Special(scan::kRight);
+inline constexpr Key kHomeKey = Key::Special(scan::kHome);
+inline constexpr Key kEndKey = Key::Special(scan::kEnd);
+inline constexpr Key kDeleteKey = Key::Special(scan::kDelete);
+inline constexpr Key kUpKey = Key::Special(scan::kUp);
+inline constexpr Key kDownKey = Key::Special(scan::kDown);
+
 // Hands out a fixed list of keys; throws EndOfInputSignal when a wait finds
 // the list empty, so a test that is one key short fails instead of hanging.
 class ScriptedKeys final : public KeySource {
