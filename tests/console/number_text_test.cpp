@@ -91,7 +91,7 @@ struct DoubleCase {
   const char* text;
 };
 
-TEST(NumberToText, DoubleSpecExamples) {
+TEST(NumberToText, DoubleExamples) {
   const DoubleCase cases[] = {
       {0.0, " 0"},
       {-0.0, " 0"},
@@ -186,7 +186,7 @@ void CheckMasks(const std::vector<MaskCase>& cases) {
   }
 }
 
-TEST(FormatMask, SpecExamplesAndEdgeCases) {
+TEST(FormatMask, ExamplesAndEdgeCases) {
   CheckMasks({
       {"#.#####", 1.344, "1.34400"},
       {"#.#####", 0.5, "0.50000"},
@@ -291,7 +291,7 @@ TEST(FormatMask, OutputHasTheMaskWidthUnlessMarked) {
 
 // -------------------------------------------------------- FormatScientific
 
-TEST(FormatScientific, SpecExamplesAndSettledPoints) {
+TEST(FormatScientific, ExamplesZeroCarryAndRange) {
   const DoubleCase cases[] = {
       {1234.5, "1.234 500 E+03  "},
       {0.000621371, "6.213 710 E-04  "},
@@ -334,7 +334,7 @@ void CheckReads(const std::vector<ReadCase>& cases) {
   }
 }
 
-TEST(TextToNumber, SpecExamplesAndSettledPoints) {
+TEST(TextToNumber, Examples) {
   CheckReads({
       {"  12.5 METRES", 12.5},
       {"3D2 FT", 300.0},
