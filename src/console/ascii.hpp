@@ -21,4 +21,20 @@ constexpr bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// Case-blind tests against a word written in capitals; the text is folded
+// on the fly and never copied.
+constexpr bool EqualsUpper(std::string_view text, std::string_view upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (AsciiUpper(text[i]) != upperWord[i]) return false;
+  }
+  return true;
+}
+constexpr bool StartsWithUpper(std::string_view text, std::string_view upperWord) {
+  return text.size() >= upperWord.size() && EqualsUpper(text.substr(0, upperWord.size()), upperWord);
+}
+constexpr bool EndsWithUpper(std::string_view text, std::string_view upperWord) {
+  return text.size() >= upperWord.size() && EqualsUpper(text.substr(text.size() - upperWord.size()), upperWord);
+}
+
 }  // namespace tambrell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/ascii.hpp"
 #include "console/number_text.hpp"
 #include "engine/term_text.hpp"
 
@@ -87,9 +88,6 @@ constexpr std::size_t kWidestMaskedInteger = 17;
 // Answers between this bound and 1 are shown without a digit mask.
 constexpr double kMaskBelowOneBound = 1e-14;
 
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');

@@ -9,29 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/ascii.hpp"
+
 namespace tambrell::termtext {
 
-constexpr char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// `upperWord` is written in capitals.
-constexpr bool EqualsUpper(std::string_view text, std::string_view upperWord) {
-  if (text.size() != upperWord.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (Upper(text[i]) != upperWord[i]) return false;
-  }
-  return true;
-}
-
-constexpr bool StartsWithUpper(std::string_view text, std::string_view upperWord) {
-  return text.size() >= upperWord.size() && EqualsUpper(text.substr(0, upperWord.size()), upperWord);
-}
-
-constexpr bool EndsWithUpper(std::string_view text, std::string_view upperWord) {
-  return text.size() >= upperWord.size() &&
-         EqualsUpper(text.substr(text.size() - upperWord.size()), upperWord);
-}
+constexpr char Upper(char c) { return AsciiUpper(c); }
+using tambrell::EndsWithUpper;
+using tambrell::EqualsUpper;
+using tambrell::StartsWithUpper;
 
 // Replaces the whole of `text`. Assigning a literal directly trips a false
 // -Wrestrict warning of GCC 12 in optimised builds.

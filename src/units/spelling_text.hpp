@@ -16,21 +16,9 @@ namespace tambrell::casefold {
 using tambrell::AsciiUpper;
 
 // `word` is upper case in all of these.
-constexpr bool EqualsUpper(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (AsciiUpper(text[i]) != word[i]) return false;
-  }
-  return true;
-}
-
-constexpr bool StartsWithUpper(std::string_view text, std::string_view word) {
-  return text.size() >= word.size() && EqualsUpper(text.substr(0, word.size()), word);
-}
-
-constexpr bool EndsWithUpper(std::string_view text, std::string_view word) {
-  return text.size() >= word.size() && EqualsUpper(text.substr(text.size() - word.size()), word);
-}
+using tambrell::EndsWithUpper;
+using tambrell::EqualsUpper;
+using tambrell::StartsWithUpper;
 
 // FNV-1a of the text in capitals, for hash indexes searched case-blind.
 constexpr std::uint32_t UpperHash(std::string_view text) {

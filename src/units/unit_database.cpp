@@ -42,15 +42,6 @@ class FieldReader {
   std::size_t pos_ = 0;
 };
 
-// Whether `text` starts with `upper` (already in capitals), ignoring case.
-bool StartsWithUpper(std::string_view text, std::string_view upper) {
-  if (text.size() < upper.size()) return false;
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    if (AsciiUpper(text[i]) != upper[i]) return false;
-  }
-  return true;
-}
-
 // The index holds at most a quarter as many names as slots: probe runs stay short.
 std::size_t IndexSlots(std::size_t names) {
   std::size_t slots = 16;
