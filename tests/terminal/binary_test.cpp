@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "pipes.hpp"
 #include "tmux_pane.hpp"
 
 namespace tambrell {
@@ -162,19 +163,6 @@ bool ReadUntil(int fd, const std::string& text, std::string& seen, std::chrono::
   return true;
 }
 
-// Waits up to `timeout` for the child; returns its status, or -1.
-int WaitForExit(pid_t child, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < end) {
-    if (waitpid(child, &status, WNOHANG) == child) return status;
-    std::this_thread::sleep_for(10ms);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return -1;
-}
-
 TEST(PseudoTerminalRun, ClosingTheTerminalEndsTheProgramPromptly) {
   int master = -1;
   winsize size{};
@@ -190,41 +178,14 @@ TEST(PseudoTerminalRun, ClosingTheTerminalEndsTheProgramPromptly) {
   std::string seen;
   ASSERT_TRUE(ReadUntil(master, kRatePrompt, seen, 10s));
   close(master);
-  const int status = WaitForExit(child, 2s);
+  const int status = testing::WaitForChild(child, 2s);
   ASSERT_NE(status, -1) << "still running after the terminal went away";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// Runs the program between pipes with `input`; returns what it wrote.
-std::string RunWithPipes(const std::string& input, int& status) {
-  int toChild[2];
-  int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(toChild[0], STDIN_FILENO);
-    dup2(fromChild[1], STDOUT_FILENO);
-    close(toChild[1]);
-    close(fromChild[0]);
-    execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(toChild[0]);
-  close(fromChild[1]);
-  [[maybe_unused]] const auto written = write(toChild[1], input.data(), input.size());
-  close(toChild[1]);
-  std::string output;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fromChild[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
-  close(fromChild[0]);
-  status = WaitForExit(child, 10s);
-  return output;
-}
-
 TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
   int status = -1;
-  const std::string output = RunWithPipes("\r\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n", status);
+  const std::string output = testing::RunOnPipes("\r\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n", 10s, status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(output.find('\x1b'), std::string::npos);
   EXPECT_NE(output.find("║"), std::string::npos);  // glyphs as UTF-8
@@ -248,7 +209,7 @@ TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
 
 TEST(PipeRun, EndOfInputEndsWithTheScreenAsItStood) {
   int status = -1;
-  const std::string output = RunWithPipes("", status);
+  const std::string output = testing::RunOnPipes("", 10s, status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(output.find(kRatePrompt), std::string::npos) << output;
   EXPECT_NE(output.find(kTitle), std::string::npos) << output;

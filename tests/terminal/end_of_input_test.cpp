@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "pipes.hpp"
 #include "pseudo_terminal.hpp"
 
 namespace tambrell {
@@ -86,51 +87,11 @@ TEST(EndOfInput, HangupSignalGivesTheTerminalBackAsItWas) {
   EXPECT_NE(output.find("\x1b[?25h"), std::string::npos) << output;
 }
 
-// Runs the program between pipes on `input`, which then ends. Returns what
-// it wrote; `status` is its wait status, or -1 when it did not end within
-// `kPromptly` of the input's end.
-std::string RunOnPipesUntilTheInputEnds(const std::string& input, int& status) {
-  int toChild[2];
-  int fromChild[2];
-  status = -1;
-  if (pipe(toChild) != 0) return {};
-  if (pipe(fromChild) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(toChild[0], STDIN_FILENO);
-    dup2(fromChild[1], STDOUT_FILENO);
-    close(toChild[0]);
-    close(toChild[1]);
-    close(fromChild[0]);
-    close(fromChild[1]);
-    execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(toChild[0]);
-  close(fromChild[1]);
-  [[maybe_unused]] const auto written = write(toChild[1], input.data(), input.size());
-  close(toChild[1]);
-  const auto end = Clock::now() + kPromptly;
-  std::string output;
-  while (Clock::now() < end) {
-    pollfd readable{fromChild[0], POLLIN, 0};
-    if (poll(&readable, 1, 10) <= 0) continue;
-    char buffer[4096];
-    const auto n = read(fromChild[0], buffer, sizeof buffer);
-    if (n <= 0) break;  // the program has closed its output: it is ending
-    output.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fromChild[0]);
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-  status = WaitForChild(child, std::max(left, 0ms));
-  return output;
-}
-
 TEST(EndOfInput, PipeRunningDryEndsTheProgramAtOnceWithTheScreenAsItStood) {
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.where);
     int status = -1;
-    const std::string output = RunOnPipesUntilTheInputEnds(ending.typed, status);
+    const std::string output = testing::RunOnPipes(ending.typed, kPromptly, status);
     EXPECT_TRUE(ExitedWithZero(status)) << output;
     EXPECT_NE(output.find(ending.shown), std::string::npos) << output;
   }

@@ -15,6 +15,7 @@
 #include "terminal/pipe_keys.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
+#include "pipes.hpp"
 
 namespace tambrell {
 namespace {
@@ -105,27 +106,10 @@ TEST(PipeKeyRuns, KeyReadyTellsWhetherAKeyIsAtHandAndLosesNone) {
 // A pipe standing in for standard output.
 class HeldTranscript : public ::testing::Test {
  protected:
-  void SetUp() override {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    readFd_ = fds[0];
-    writeFd_ = fds[1];
-    fcntl(readFd_, F_SETFL, O_NONBLOCK);
-    fcntl(writeFd_, F_SETPIPE_SZ, 1 << 20);
-  }
-  void TearDown() override {
-    close(readFd_);
-    close(writeFd_);
-  }
-  std::string Written() const {
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(readFd_, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-  }
-  int readFd_ = -1;
-  int writeFd_ = -1;
+  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
+  std::string Written() const { return pipe_.Written(); }
+  testing::PipeCapture pipe_;
+  const int writeFd_ = pipe_.writeFd();
 };
 
 TEST_F(HeldTranscript, RowsWaitWhileAKeyIsAtHandAndGoOutBeforeAWait) {

@@ -9,6 +9,7 @@
 #include "console/screen.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
+#include "pipes.hpp"
 
 namespace tambrell {
 namespace {
@@ -16,26 +17,10 @@ namespace {
 // A pipe standing in for standard output.
 class TranscriptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    readFd_ = fds[0];
-    writeFd_ = fds[1];
-    fcntl(readFd_, F_SETFL, O_NONBLOCK);
-  }
-  void TearDown() override {
-    close(readFd_);
-    close(writeFd_);
-  }
-  std::string Written() const {
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(readFd_, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-  }
-  int readFd_ = -1;
-  int writeFd_ = -1;
+  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
+  std::string Written() const { return pipe_.Written(); }
+  testing::PipeCapture pipe_;
+  const int writeFd_ = pipe_.writeFd();
 };
 
 TEST_F(TranscriptTest, RowsAppearAsTheyScrollOffAndPresentShowsNothingElse) {
