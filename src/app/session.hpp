@@ -56,11 +56,12 @@ class Session {
   std::optional<double> AskExchangeRate();
   void ShowExchangeRate();
 
-  EngineContext Engine() { return EngineContext{console_, units_, state_}; }
+  EngineContext Engine() { return EngineContext{console_, units_, state_, &terms_}; }
 
   Console& console_;
   UnitDatabase units_;
   CycleState state_;
+  TermMemo terms_;
   double exchangeRate_ = kDefaultExchangeRate;
   LazyWordCompleter completer_{units_};
 };

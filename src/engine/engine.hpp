@@ -8,6 +8,7 @@
 
 #include "console/console.hpp"
 #include "engine/cycle_state.hpp"
+#include "engine/term_memo.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -17,6 +18,7 @@ struct EngineContext {
   Console& console;
   const UnitDatabase& units;
   CycleState& state;
+  TermMemo* terms = nullptr;  // where unit terms resolved before are kept; optional
 };
 
 // Parses a unit specification with state.SpecSign, applying every term to

@@ -14,6 +14,7 @@
 #include "console/number_text.hpp"
 #include "engine/checked_math.hpp"
 #include "engine/engine.hpp"
+#include "engine/term_memo.hpp"
 #include "engine/term_text.hpp"
 #include "engine/unit_ending_rules.hpp"
 #include "units/spelling.hpp"
@@ -83,47 +84,82 @@ class SpecParser {
       name = typed.substr(0, caret);
     }
 
-    term_.assign(name);
-    prefixText_.clear();
-    double prefixProduct = 1;
     SpellingFlags& flags = state_.spelling;
-    int unit = -1;
-    bool fixedByTerm = false;
-    {
-      FixedFormScope fixed(flags.FixedFormFlag);
-      for (int prefixes = 0;; ++prefixes) {
-        NormaliseEnding(term_, sourceNumber_, autoEnding_, flags.PluralEnding);
-        ResolveUnitSpelling(context_.console, term_, flags);
-        unit = context_.units.FindUnit(term_);
-        if (unit >= 0) break;
-        const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
-        if (prefix < 0) UndefinedError(rest);
-        const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
-        prefixProduct = checked::Multiply(prefixProduct, record.value);
-        prefixText_ += LongPrefixSpelling(record.spelling);
-        term_.erase(0, std::min(term_.size(), static_cast<std::size_t>(record.length)));
-        WriteProvisionalTexts(powerText);
-      }
-      fixedByTerm = fixed.SetByThisTerm();
-    }
-
-    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(unit)];
-    std::string_view unitText = record.name;
-    AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding, fixedByTerm);
+    const TermResolution& resolved = Resolve(name, powerText, rest);
+    flags.FixedFormFlag = flags.FixedFormFlag || resolved.fixedForm;
+    flags.CurrencyFlag = flags.CurrencyFlag || resolved.currency;
     // Denominator terms show no ending; source numerators follow the number,
     // target numerators keep the ending typed.
     std::string_view ending;
-    if (sign_ > 0) ending = source_ ? autoEnding_ : flags.PluralEnding;
-    display_.assign(prefixText_).append(unitText).append(ending).append(powerText);
+    if (sign_ > 0) ending = source_ ? resolved.autoEnding : resolved.pluralEnding;
+    display_.assign(resolved.stem).append(ending).append(powerText);
     WriteTexts();
     flags.PluralEnding.clear();
 
+    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(resolved.unit)];
+    const double prefixProduct = resolved.prefixProduct;
     ApplyTerm(record, prefixProduct, power);
     if (!source_) {
       // Negative answers take the form of their magnitude.
       AdjustTargetText(state_.LastTargetText, std::fabs(state_.runningValue), state_.pluralSuffix,
                        flags.FixedFormFlag);
     }
+  }
+
+  // The unit and prefixes a term names, with the endings it settles on: from
+  // the memo when the term was resolved before, else by stripping prefixes
+  // until the rest is a unit name.
+  const TermResolution& Resolve(std::string_view name, std::string_view powerText, std::string_view rest) {
+    SpellingFlags& flags = state_.spelling;
+    const bool aboveOne = sourceNumber_ > 1;
+    TermMemo* const memo = context_.terms;
+    if (memo != nullptr) {
+      if (const TermResolution* known = memo->Find(name, aboveOne, flags.PluralEnding)) return *known;
+    }
+    const std::string pluralIn = memo != nullptr ? flags.PluralEnding : std::string();
+    // The flags this term sets are told apart from those set before it; the
+    // rules only ever set them, so they are merged back by the caller.
+    const bool fixedBefore = flags.FixedFormFlag;
+    const bool currencyBefore = flags.CurrencyFlag;
+    flags.FixedFormFlag = false;
+    flags.CurrencyFlag = false;
+    TermResolution& resolved = scratch_;
+    resolved = TermResolution{};
+    bool asked = false;
+    term_.assign(name);
+    prefixText_.clear();
+    try {
+      for (int prefixes = 0;; ++prefixes) {
+        NormaliseEnding(term_, sourceNumber_, autoEnding_, flags.PluralEnding);
+        asked = ResolveUnitSpelling(context_.console, term_, flags) || asked;
+        resolved.unit = context_.units.FindUnit(term_);
+        if (resolved.unit >= 0) break;
+        const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
+        if (prefix < 0) UndefinedError(rest);
+        const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
+        resolved.prefixProduct = checked::Multiply(resolved.prefixProduct, record.value);
+        prefixText_ += LongPrefixSpelling(record.spelling);
+        term_.erase(0, std::min(term_.size(), static_cast<std::size_t>(record.length)));
+        WriteProvisionalTexts(powerText);
+      }
+    } catch (...) {
+      flags.FixedFormFlag = flags.FixedFormFlag || fixedBefore;
+      flags.CurrencyFlag = flags.CurrencyFlag || currencyBefore;
+      throw;
+    }
+    resolved.fixedForm = flags.FixedFormFlag;
+    resolved.currency = flags.CurrencyFlag;
+    flags.FixedFormFlag = fixedBefore;
+    flags.CurrencyFlag = currencyBefore;
+
+    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(resolved.unit)];
+    std::string_view unitText = record.name;
+    AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding, resolved.fixedForm);
+    resolved.stem.assign(prefixText_).append(unitText);
+    resolved.autoEnding = autoEnding_;
+    resolved.pluralEnding = flags.PluralEnding;
+    if (memo == nullptr || asked) return resolved;
+    return memo->Remember(name, aboveOne, pluralIn, std::move(resolved));
   }
 
   // The texts of the term once its unit is known; only the last numerator
@@ -202,6 +238,7 @@ class SpecParser {
   const bool source_;
   const double sourceNumber_;  // the number of NumberPartText, on both sides
   int sign_ = +1;              // -1 after PER
+  TermResolution scratch_;  // a resolution that is not remembered
   std::string term_;
   std::string prefixText_;
   std::string autoEnding_;

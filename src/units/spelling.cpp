@@ -19,9 +19,11 @@ Question ResolveWithoutAsking(std::string& term, SpellingFlags& flags, SpellingT
   return ApplySpelling(SpellingTable()[static_cast<std::size_t>(row)], term, flags);
 }
 
-void ResolveUnitSpelling(Console& console, std::string& term, SpellingFlags& flags) {
+bool ResolveUnitSpelling(Console& console, std::string& term, SpellingFlags& flags) {
   const Question question = ResolveWithoutAsking(term, flags);
-  if (question != Question::None) term.assign(AskQuestion(console, QuestionFor(question)));
+  if (question == Question::None) return false;
+  term.assign(AskQuestion(console, QuestionFor(question)));
+  return true;
 }
 
 }  // namespace tambrell

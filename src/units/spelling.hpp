@@ -13,7 +13,9 @@ namespace tambrell {
 // Rewrites one unit term (plural ending already removed) into a text that
 // the unit table search can find, ignoring case. Asks a one-key question on
 // `console` for the ambiguous words. May set the ending and the flags.
-void ResolveUnitSpelling(Console& console, std::string& term, SpellingFlags& flags);
+// Returns true when it asked, so that the caller can tell a resolution that
+// depended on the user's answer.
+bool ResolveUnitSpelling(Console& console, std::string& term, SpellingFlags& flags);
 
 // Everything ResolveUnitSpelling does except asking: when the term leads to
 // a question, it is returned and the term is left for the answer to replace.
