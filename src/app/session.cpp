@@ -1,6 +1,7 @@
 #include "app/session.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
@@ -22,7 +23,8 @@ bool IsExitCharacter(char c) {
 
 // Every "_" from the second character on is a visual aid and goes.
 void DropUnderscores(std::string& text) {
-  if (!text.empty()) text.erase(std::remove(text.begin() + 1, text.end(), '_'), text.end());
+  if (text.size() < 2 || text.find('_', 1) == std::string::npos) return;
+  text.erase(std::remove(text.begin() + 1, text.end(), '_'), text.end());
 }
 
 }  // namespace
@@ -30,15 +32,15 @@ void DropUnderscores(std::string& text) {
 // Keeps the characters of `keep` up to the first blank, then the blank and
 // the whole rest unchanged.
 std::string FilterNumberPart(std::string_view text, std::string_view keep) {
+  std::array<bool, 256> kept{};
+  for (const char c : keep) kept[static_cast<unsigned char>(c)] = true;
+  const std::size_t blank = std::min(text.find(' '), text.size());
   std::string result;
   result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ') {
-      result.append(text.substr(i));
-      break;
-    }
-    if (keep.find(text[i]) != std::string_view::npos) result.push_back(text[i]);
+  for (std::size_t i = 0; i < blank; ++i) {
+    if (kept[static_cast<unsigned char>(text[i])]) result.push_back(text[i]);
   }
+  result.append(text.substr(blank));
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "console/screen.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/control_flow.hpp"
 
@@ -10,6 +11,34 @@ namespace {
 constexpr int kZoneWidth = 14;
 // From this column on, a zone ending goes to the next row instead.
 constexpr int kLastZoneStart = 57;
+
+// Copies and fills of at most one row, inline: most texts printed are a few
+// to a few dozen bytes, for which a library call costs more than the work.
+// Whole words first, then one word that ends exactly at the end (it may
+// overlap the last whole one); below eight bytes one at a time.
+void CopyWithinRow(std::uint8_t* to, const char* from, std::size_t count) {
+  if (count < 8) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
+    return;
+  }
+  std::uint64_t word;
+  for (std::size_t i = 0; i + 8 <= count; i += 8) {
+    std::memcpy(&word, from + i, 8);
+    std::memcpy(to + i, &word, 8);
+  }
+  std::memcpy(&word, from + count - 8, 8);
+  std::memcpy(to + count - 8, &word, 8);
+}
+
+void FillWithinRow(std::uint8_t* to, std::uint8_t value, std::size_t count) {
+  if (count < 8) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = value;
+    return;
+  }
+  const std::uint64_t word = 0x0101010101010101u * value;
+  for (std::size_t i = 0; i + 8 <= count; i += 8) std::memcpy(to + i, &word, 8);
+  std::memcpy(to + count - 8, &word, 8);
+}
 
 }  // namespace
 
@@ -23,8 +52,8 @@ void Screen::SetColour(int foreground, std::optional<int> background) {
 void Screen::HandOverTextArea() {
   if (!scrollListener_) return;
   int last = kLastTextRow;
-  while (last > 0 && std::all_of(Row(last).begin(), Row(last).end(),
-                                 [](const Cell& cell) { return cell.glyph == ' '; })) {
+  while (last > 0 && std::all_of(Row(last).glyphs.begin(), Row(last).glyphs.end(),
+                                 [](std::uint8_t glyph) { return glyph == ' '; })) {
     --last;
   }
   for (int r = 1; r <= last; ++r) scrollListener_(Row(r));
@@ -33,7 +62,7 @@ void Screen::HandOverTextArea() {
 void Screen::ClearScreen() {
   HandOverTextArea();
   const Cell blank{' ', AttributeOf(colour_)};
-  for (auto& row : cells_) row.fill(blank);
+  for (auto& row : cells_) row.Fill(blank);
   row_ = 1;
   column_ = 1;
 }
@@ -41,7 +70,7 @@ void Screen::ClearScreen() {
 void Screen::ClearTextArea() {
   HandOverTextArea();
   const Cell blank{' ', AttributeOf(colour_)};
-  for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).fill(blank);
+  for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
   row_ = 1;
   column_ = 1;
 }
@@ -59,7 +88,7 @@ void Screen::MoveCursor(std::optional<int> row, std::optional<int> column,
 void Screen::ScrollTextArea() {
   if (scrollListener_) scrollListener_(Row(1));
   top_ = (top_ + 1) % kLastTextRow;  // the old row 1 becomes row 24
-  MutableRow(kLastTextRow).fill(Cell{' ', AttributeOf(colour_)});
+  MutableRow(kLastTextRow).Fill(Cell{' ', AttributeOf(colour_)});
   ++scrollCount_;
 }
 
@@ -78,12 +107,11 @@ void Screen::PutText(std::string_view cp437) {
   const std::uint8_t attribute = AttributeOf(colour_);
   while (!cp437.empty()) {
     if (column_ > kScreenColumns) NewLine();
-    // Local copies of the position: a store into a cell (a byte) could
-    // otherwise alias column_ and make the compiler reload it every cell.
     const auto first = static_cast<std::size_t>(column_ - 1);
     const std::size_t count = std::min(static_cast<std::size_t>(kScreenColumns) - first, cp437.size());
-    Cell* const cells = MutableRow(row_).data() + first;
-    for (std::size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<std::uint8_t>(cp437[i]), attribute};
+    ScreenRow& row = MutableRow(row_);
+    CopyWithinRow(row.glyphs.data() + first, cp437.data(), count);
+    FillWithinRow(row.attributes.data() + first, attribute, count);
     column_ += static_cast<int>(count);
     cp437.remove_prefix(count);
   }
@@ -111,11 +139,8 @@ void Screen::PrintText(std::string_view cp437, Ending ending) {
 }
 
 std::string Screen::RowText(int row) const {
-  std::string text(kScreenColumns, ' ');
-  const auto& cells = Row(row);
-  std::transform(cells.begin(), cells.end(), text.begin(),
-                 [](const Cell& cell) { return static_cast<char>(cell.glyph); });
-  return text;
+  const RowGlyphs& glyphs = Row(row).glyphs;
+  return std::string(reinterpret_cast<const char*>(glyphs.data()), glyphs.size());
 }
 
 }  // namespace tambrell

@@ -24,7 +24,25 @@ struct Cell {
   std::uint8_t attribute = AttributeOf(kNormalColour);
   friend bool operator==(const Cell&, const Cell&) = default;
 };
-using ScreenRow = std::array<Cell, kScreenColumns>;
+
+using RowGlyphs = std::array<std::uint8_t, kScreenColumns>;
+using RowAttributes = std::array<std::uint8_t, kScreenColumns>;
+
+// One row of cells, the glyphs and the attributes each kept together: text
+// is printed into a row and read out of it as whole runs of bytes.
+struct ScreenRow {
+  ScreenRow() { Fill(Cell{}); }
+  Cell operator[](std::size_t index) const { return Cell{glyphs[index], attributes[index]}; }
+  static constexpr std::size_t size() { return kScreenColumns; }
+  void Fill(Cell cell) {
+    glyphs.fill(cell.glyph);
+    attributes.fill(cell.attribute);
+  }
+  friend bool operator==(const ScreenRow&, const ScreenRow&) = default;
+
+  RowGlyphs glyphs;          // code page 437
+  RowAttributes attributes;
+};
 
 enum class Ending {
   LineEnd,  // the cursor goes to column 1 of the next row
@@ -71,7 +89,7 @@ class Screen {
   // instead of moving to the next row as a whole.
   void PrintTyped(std::string_view cp437) { PutText(cp437); }
 
-  const Cell& At(int row, int column) const { return Row(row)[static_cast<std::size_t>(column - 1)]; }
+  Cell At(int row, int column) const { return Row(row)[static_cast<std::size_t>(column - 1)]; }
   const ScreenRow& Row(int row) const { return cells_[Slot(row)]; }
   // The glyphs of a row as code page 437, trailing blanks kept.
   std::string RowText(int row) const;

@@ -222,7 +222,7 @@ void CursesPresenter::DrawTooSmall() {
 void CursesPresenter::DrawCells() {
   for (std::size_t r = 0; r < wanted_.size(); ++r) {
     for (std::size_t c = 0; c < wanted_[r].size(); ++c) {
-      const Cell& cell = wanted_[r][c];
+      const Cell cell = wanted_[r][c];
       if (shownValid_ && shown_[r][c] == cell) continue;
       const CellLook look = LookOf(cell.attribute);
       const wchar_t text[2] = {static_cast<wchar_t>(kCp437ToUnicode[cell.glyph]), L'\0'};

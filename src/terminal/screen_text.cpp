@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -11,15 +12,9 @@
 namespace tambrell {
 namespace {
 
-// The glyphs are gathered first and tested as a whole: these plain loops
-// over a row are vectorised by the compiler, and most rows hold printable
-// ASCII only, which is its own UTF-8.
-RowGlyphs GlyphsOf(const ScreenRow& row) {
-  RowGlyphs glyphs;
-  for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i] = row[i].glyph;
-  return glyphs;
-}
-
+// The glyphs are tested as a whole: this plain loop over a row is vectorised
+// by the compiler, and most rows hold printable ASCII only, which is its own
+// UTF-8.
 bool IsPrintableAscii(const RowGlyphs& glyphs) {
   std::uint8_t lowest = 0xFF;
   std::uint8_t highest = 0;
@@ -40,24 +35,48 @@ void AppendAsciiGlyphs(std::string& out, const RowGlyphs& glyphs) {
   out.append(reinterpret_cast<const char*>(glyphs.data()), end);
 }
 
-// Any glyphs, without the trailing ones that show as blanks.
+// True when all eight glyphs packed in `w` are printable ASCII (0x20 to
+// 0x7E), which is its own UTF-8. A glyph of 0x80 or more has its high bit
+// set; one below 0x20 sets it when 0x20 is taken away, and 0x7F when 1 is
+// added. A borrow or carry between glyphs only ever starts at a glyph that
+// fails already.
+constexpr bool EightPrintable(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  return ((w | (w - 0x20 * kOnes) | (w + kOnes)) & kHighBits) == 0;
+}
+
+// Any glyphs, without the trailing ones that show as blanks. Printable
+// ASCII is copied eight glyphs at a time; only the glyphs beyond it are
+// looked up.
 void AppendGlyphs(std::string& out, const RowGlyphs& glyphs) {
+  constexpr std::string_view kEightBlanks = "        ";
   std::size_t end = glyphs.size();
+  while (end >= 8 && std::memcmp(&glyphs[end - 8], kEightBlanks.data(), 8) == 0) end -= 8;
   while (end > 0 && kCp437ToUnicode[glyphs[end - 1]] == U' ') --end;
-  // Every glyph takes at most three bytes: make room for all, then cut.
-  // Each table entry is stored whole (four bytes, its length byte among
-  // them), one store per glyph; the next glyph or the cut overwrites the
-  // bytes beyond its length.
+  // Every glyph takes at most three bytes. Each table entry is stored whole
+  // (four bytes, its length byte among them), one store per glyph; the next
+  // glyph overwrites the bytes beyond its length.
   static_assert(sizeof(Utf8Glyph) == 4);
-  const std::size_t start = out.size();
-  out.resize(start + end * 3 + 1);
-  char* next = out.data() + start;
-  for (std::size_t i = 0; i < end; ++i) {
-    const Utf8Glyph& utf8 = kCp437Utf8[glyphs[i]];
+  char text[kScreenColumns * 3 + 1];
+  char* next = text;
+  std::size_t i = 0;
+  while (i < end) {
+    if (end - i >= 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, glyphs.data() + i, sizeof eight);
+      if (EightPrintable(eight)) {
+        std::memcpy(next, &eight, sizeof eight);
+        next += sizeof eight;
+        i += sizeof eight;
+        continue;
+      }
+    }
+    const Utf8Glyph& utf8 = kCp437Utf8[glyphs[i++]];
     std::memcpy(next, &utf8, sizeof utf8);
     next += utf8.length;
   }
-  out.resize(static_cast<std::size_t>(next - out.data()));
+  out.append(text, static_cast<std::size_t>(next - text));
 }
 
 std::string SgrFor(std::uint8_t attribute) {
@@ -81,7 +100,7 @@ ScreenCells CellsOf(const Screen& screen) {
 }
 
 void AppendRowAsPlainText(std::string& out, const ScreenRow& row) {
-  const RowGlyphs glyphs = GlyphsOf(row);
+  const RowGlyphs& glyphs = row.glyphs;
   if (IsPrintableAscii(glyphs)) {
     AppendAsciiGlyphs(out, glyphs);
   } else {
@@ -96,7 +115,7 @@ std::string RowAsPlainText(const ScreenRow& row) {
 }
 
 void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
-  const RowGlyphs glyphs = GlyphsOf(row);
+  const RowGlyphs& glyphs = row.glyphs;
   if (IsPrintableAscii(glyphs)) {
     AppendAsciiGlyphs(out, glyphs);
     return;
@@ -122,12 +141,12 @@ std::string CellsAsColouredText(const ScreenCells& cells) {
   std::string text;
   for (const auto& row : cells) {
     int current = -1;
-    for (const auto& cell : row) {
-      if (cell.attribute != current) {
-        current = cell.attribute;
-        text += SgrFor(cell.attribute);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row.attributes[i] != current) {
+        current = row.attributes[i];
+        text += SgrFor(row.attributes[i]);
       }
-      AppendGlyphUtf8(text, cell.glyph);
+      AppendGlyphUtf8(text, row.glyphs[i]);
     }
     text += "\x1b[0m\r\n";
   }

@@ -18,8 +18,6 @@ ScreenCells CellsOf(const Screen& screen);
 std::string RowAsPlainText(const ScreenRow& row);
 void AppendRowAsPlainText(std::string& out, const ScreenRow& row);
 
-using RowGlyphs = std::array<std::uint8_t, kScreenColumns>;
-
 // AppendRowAsPlainText for a stream of rows. It keeps the last few rows
 // with glyphs beyond ASCII together with their text: such rows (rules,
 // frames, prompts) come back again and again, and comparing 80 glyphs costs

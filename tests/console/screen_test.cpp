@@ -75,7 +75,7 @@ TEST(ScreenPrinting, ScrolledRowsReachTheListenerInOrder) {
   std::vector<std::string> scrolled;
   screen.SetScrollListener([&](const ScreenRow& row) {
     std::string text;
-    for (const auto& cell : row) text.push_back(static_cast<char>(cell.glyph));
+    for (const std::uint8_t glyph : row.glyphs) text.push_back(static_cast<char>(glyph));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     scrolled.push_back(text);
   });
@@ -88,7 +88,7 @@ TEST(ScreenPrinting, ClearingHandsTheTextRowsToTheListenerUpToTheLastWritten) {
   std::vector<std::string> gone;
   screen.SetScrollListener([&](const ScreenRow& row) {
     std::string text;
-    for (const auto& cell : row) text.push_back(static_cast<char>(cell.glyph));
+    for (const std::uint8_t glyph : row.glyphs) text.push_back(static_cast<char>(glyph));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     gone.push_back(text);
   });

@@ -86,9 +86,9 @@ TEST(ScreenText, ColouredTextNamesColoursInAnsiTerms) {
 }
 
 TEST(ScreenText, PlainRowKeepsANoBreakSpaceAtTheEnd) {
-  ScreenRow row{};
-  row[0].glyph = 'a';
-  row[1].glyph = 255;
+  ScreenRow row;
+  row.glyphs[0] = 'a';
+  row.glyphs[1] = 255;
   EXPECT_EQ(RowAsPlainText(row), "a\u00A0");
 }
 
