@@ -131,8 +131,13 @@ ours.append("/\n")
 ours_path, theirs_path = os.path.join(work, "ours.txt"), os.path.join(work, "theirs.txt")
 open(ours_path, "w").writelines(ours)
 open(theirs_path, "w").writelines(theirs)
-t_cpu, _ = child_usage([tambrell], ours_path)
-u_cpu, _ = child_usage(["units", "-t"], theirs_path)
+# Five runs of each, taken in turn so that both see the same load on the
+# machine; the median CPU time of each program.
+t_cpus, u_cpus = [], []
+for _ in range(5):
+    t_cpus.append(child_usage([tambrell], ours_path)[0])
+    u_cpus.append(child_usage(["units", "-t"], theirs_path)[0])
+t_cpu, u_cpu = sorted(t_cpus)[2], sorted(u_cpus)[2]
 t_rate, u_rate = count / t_cpu, count / u_cpu
 rows.append(("throughput, conversions per CPU-second", t_rate, u_rate, ratio(t_rate, u_rate)))
 t_rss = fresh_peak_rss([tambrell], ours_path)

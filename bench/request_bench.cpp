@@ -24,13 +24,16 @@ class NoKeys final : public KeySource {
   }
 };
 
-void BM_MilesPerHourToKilometresPerHour(benchmark::State& bench) {
+// `remembered`: the terms come from the memo, as they do in the dialogue once
+// they have been typed before; otherwise every term is resolved afresh.
+void MilesPerHourToKilometresPerHour(benchmark::State& bench, bool remembered) {
   NoKeys keys;
   NullPresenter presenter;
   Console console(keys, presenter);
   const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
   CycleState state;
-  EngineContext context{console, units, state};
+  TermMemo memo;
+  EngineContext context{console, units, state, remembered ? &memo : nullptr};
   console.MoveCursor(12, 1);
 
   for (auto _ : bench) {
@@ -49,6 +52,14 @@ void BM_MilesPerHourToKilometresPerHour(benchmark::State& bench) {
     benchmark::DoNotOptimize(state.runningValue);
   }
 }
+void BM_MilesPerHourToKilometresPerHour(benchmark::State& bench) {
+  MilesPerHourToKilometresPerHour(bench, false);
+}
 BENCHMARK(BM_MilesPerHourToKilometresPerHour);
+
+void BM_MilesPerHourToKilometresPerHourTermsRemembered(benchmark::State& bench) {
+  MilesPerHourToKilometresPerHour(bench, true);
+}
+BENCHMARK(BM_MilesPerHourToKilometresPerHourTermsRemembered);
 
 }  // namespace
