@@ -21,9 +21,11 @@ constexpr int kSingleDigits = 7;   // ... and for a single
 
 // Not reachable from the engine, which checks every operation; written so
 // that a stray infinity or NaN shows instead of crashing.
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return " NAN";
-  return value < 0 ? "-INF" : " INF";
+NumberText NonFiniteNumberText(double value) {
+  NumberText text;
+  const std::string_view written = std::isnan(value) ? " NAN" : value < 0 ? "-INF" : " INF";
+  text.length = written.copy(text.bytes.data(), written.size());
+  return text;
 }
 
 // Digit `place` of `number` (place 0 is the units, -1 the tenths, ...).
@@ -86,11 +88,13 @@ constexpr bool CouldContinueNumber(char c) {
 constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-std::string ShortestText(double value, int precision, char letter) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+NumberText ShortestTextOf(double value, int precision, char letter) {
+  if (!std::isfinite(value)) return NonFiniteNumberText(value);
   const DecimalDigits number = SignificantDigits(value, precision);
-  char buffer[32];  // at most 18 characters in the fixed form, 22 in the exponent form
-  char* out = buffer;
+  // At most 18 characters in the fixed form, 22 in the exponent form.
+  NumberText text;
+  char* const start = text.bytes.data();
+  char* out = start;
   *out++ = number.negative ? '-' : ' ';
   if (number.IsZero()) {
     *out++ = '0';
@@ -99,7 +103,8 @@ std::string ShortestText(double value, int precision, char letter) {
   } else {
     out = WriteExponentForm(out, number, letter);
   }
-  return std::string(buffer, out);
+  text.length = static_cast<std::size_t>(out - start);
+  return text;
 }
 
 // What a digit mask asks for: positions before the point, grouping, sign, decimals.
@@ -190,8 +195,10 @@ std::string FormatMask(std::string_view mask, double value) {
   return text;
 }
 
-std::string FormatScientific(double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+std::string FormatScientific(double value) { return std::string(ScientificText(value).view()); }
+
+NumberText ScientificText(double value) {
+  if (!std::isfinite(value)) return NonFiniteNumberText(value);
   // Reduced to the nearest IEEE single. Beyond the range of the normal
   // singles (where the single would be infinite, or zero or a denormal with
   // fewer than 7 digits) the double itself is written, in the same layout:
@@ -203,8 +210,9 @@ std::string FormatScientific(double value) {
 
   // "-d.ddd ddd E+xx  "; zero has count 0 and exponent 0, so all its digits
   // are "0" and it reads 0.000 000 E+00.
-  char buffer[24];
-  char* out = buffer;
+  NumberText text;
+  char* const start = text.bytes.data();
+  char* out = start;
   if (number.negative) *out++ = '-';
   auto digit = [&number](int i) { return i < number.count ? number.digits[i] : '0'; };
   *out++ = digit(0);
@@ -217,14 +225,17 @@ std::string FormatScientific(double value) {
   out = WriteExponent(out, number.exponent);
   *out++ = ' ';
   *out++ = ' ';
-  return std::string(buffer, out);
+  text.length = static_cast<std::size_t>(out - start);
+  return text;
 }
 
-std::string NumberToText(double value) { return ShortestText(value, kDoubleDigits, 'D'); }
+std::string NumberToText(double value) { return std::string(ShortestText(value).view()); }
+
+NumberText ShortestText(double value) { return ShortestTextOf(value, kDoubleDigits, 'D'); }
 
 std::string NumberToText(float value) {
   // The double holds the single exactly, so its digits are the single's.
-  return ShortestText(static_cast<double>(value), kSingleDigits, 'E');
+  return std::string(ShortestTextOf(static_cast<double>(value), kSingleDigits, 'E').view());
 }
 
 // Reading a number:

@@ -2,10 +2,19 @@
 // passes through them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace tambrell {
+
+// A number's text in a buffer of its own, for the paths that print a number
+// at once and need no string for it. Every text below fits.
+struct NumberText {
+  std::array<char, 32> bytes{};
+  std::size_t length = 0;
+  std::string_view view() const { return {bytes.data(), length}; }
+};
 
 // Formats `value` with a digit mask such as "#.#####", "################,.####",
 // "+################,.####" or "###,.". A value too wide for the mask gets a
@@ -16,10 +25,12 @@ std::string FormatMask(std::string_view mask, double value);
 // The single-precision scientific form "0.000 000 E+#0#  ", e.g.
 // "1.234 500 E+03  " (always followed by two blanks).
 std::string FormatScientific(double value);
+NumberText ScientificText(double value);
 
 // The shortest text of a double (15 significant digits, exponent letter "D"),
 // with a leading blank for values >= 0 and "-" for negative ones.
 std::string NumberToText(double value);
+NumberText ShortestText(double value);
 // The same for a single (7 significant digits, exponent letter "E").
 std::string NumberToText(float value);
 

@@ -30,16 +30,16 @@ void ShowResult(EngineContext& context) {
   console.MoveCursor(row - 1);
   console.PrintLine(target);
 
-  const std::string raw = NumberToText(value);
-  const std::string_view rawAnswer = std::string_view(raw).substr(!raw.empty() && raw.front() == ' ' ? 1 : 0);
+  const NumberText raw = ShortestText(value);
+  const std::string_view rawAnswer = raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0);
   state.RawAnswerText.assign(rawAnswer).append(Cp(" ")).append(target);
 
   console.Print(Cp(" RESULT: "));
   // The shortest text of the magnitude differs from that of the value only
   // in its sign position.
-  std::string magnitudeText = raw;
-  magnitudeText.front() = ' ';
-  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText);
+  NumberText magnitudeText = raw;
+  magnitudeText.bytes[0] = ' ';
+  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText.view());
   for (int i = 0; i < layout.pieceCount; ++i) {
     console.Print(layout.pieces[static_cast<std::size_t>(i)]);
   }
@@ -57,7 +57,7 @@ void ShowResult(EngineContext& context) {
   }
 
   console.Print(Cp("     or:  "));
-  console.Print(FormatScientific(TextToNumber(state.RawAnswerText)));
+  console.Print(ScientificText(TextToNumber(state.RawAnswerText)).view());
   console.Print(target);
   console.PrintLine(Cp(",  (Single Precision);"));
 

@@ -94,16 +94,19 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string result(text);
-  std::erase(result, ' ');
+// The working texts of a layout: no number text comes near this length.
+using LayoutText = FixedText<kLayoutTextCapacity>;
+
+LayoutText WithoutBlanks(std::string_view text) {
+  LayoutText result(text);
+  result.erase_from(0, ' ');
   return result;
 }
 
 // The fraction text in groups of three digits after the point and the first
 // digit (".577 777 777 78"), trailing blanks removed. Characters past the
 // 25th are dropped; no answer has that many.
-std::string GroupFraction(std::string_view fraction) {
+LayoutText GroupFraction(std::string_view fraction) {
   // Built in a buffer, so that the string is made once, without the blanks
   // of the groups beyond the fraction.
   char grouped[4 + 7 * 4];
@@ -113,14 +116,14 @@ std::string GroupFraction(std::string_view fraction) {
     if (start < fraction.size()) length += fraction.copy(grouped + length, 3, start);
   }
   while (length > 0 && grouped[length - 1] == ' ') --length;
-  return std::string(grouped, length);
+  return LayoutText(std::string_view(grouped, length));
 }
 
 // A money fraction: rounded to four places, halves to even, in shortest
 // form (".5778"; "0" when it rounds to nothing).
-std::string CurrencyFraction(std::string_view fraction) {
+LayoutText CurrencyFraction(std::string_view fraction) {
   const double tenThousandths = std::nearbyint(TextToNumber(fraction) * 10000);
-  return NumberToText(tenThousandths / 10000).substr(1);
+  return LayoutText(ShortestText(tenThousandths / 10000).view().substr(1));
 }
 
 bool HasNonZeroDigit(std::string_view text) {
@@ -132,14 +135,15 @@ bool HasNonZeroDigit(std::string_view text) {
 
 // The digit mask for an integer text of `length` characters: one "#" per
 // character and one more per group separator.
-std::string IntegerMask(std::size_t length) {
+LayoutText IntegerMask(std::size_t length) {
   std::size_t positions = length;
   if (length > kWidestMaskedInteger) {
     positions = 21;
   } else if (length >= 6) {
     positions += (length - 3) / 3;
   }
-  std::string mask(positions, '#');
+  constexpr std::string_view kPositions = "#####################";
+  LayoutText mask(kPositions.substr(0, positions));
   mask += ",.";
   return mask;
 }
@@ -148,37 +152,37 @@ std::string IntegerMask(std::size_t length) {
 // or exponent letter.
 struct Digits {
   double value = 0;         // the magnitude; rounding may change it
-  std::string integerText;  // the shortest text up to the point, leading blank included
+  LayoutText integerText;  // the shortest text up to the point, leading blank included
   double integerPart = 0;
-  std::string fraction;  // from the point (or the exponent letter) on
-  std::string exponent;  // "D+20" in the exponent form
+  LayoutText fraction;  // from the point (or the exponent letter) on
+  LayoutText exponent;  // "D+20" in the exponent form
   bool exact = false;
 };
 
 // Splits the shortest text at its first "D", "E" or ".". Returns false for
 // a whole number, which needs no rounding.
-bool Split(Digits& d, const std::string& raw) {
+bool Split(Digits& d, std::string_view raw) {
   const auto split = std::find_if(raw.begin(), raw.end(), [](char c) {
     return c == 'D' || c == 'd' || c == 'E' || c == 'e' || c == '.';
   });
   if (split == raw.end()) return false;
   const auto at = static_cast<std::size_t>(split - raw.begin());
-  d.integerText.assign(raw, 0, at);
+  d.integerText.assign(raw.substr(0, at));
   if (raw[at] != '.') d.integerText += ' ';
   d.integerPart = TextToNumber(d.integerText);
-  d.fraction.assign(raw, at);
+  d.fraction.assign(raw.substr(at));
   return true;
 }
 
-bool IsExponentForm(const std::string& raw) {
+bool IsExponentForm(std::string_view raw) {
   const std::size_t n = raw.size();
   auto isD = [](char c) { return c == 'D' || c == 'd'; };
   return n > 4 && (isD(raw[n - 4]) || isD(raw[n - 5]));
 }
 
 void ExponentForm(Digits& d) {
-  const std::size_t letter = d.fraction.find_first_of("DdEe");
-  d.exponent.assign(d.fraction, letter);
+  const std::size_t letter = d.fraction.view().find_first_of("DdEe");
+  d.exponent.assign(d.fraction.view().substr(letter));
   d.fraction.resize(letter);
   d.fraction = GroupFraction(d.fraction);
   d.fraction += ' ';
@@ -198,11 +202,11 @@ bool ApplyRoundingRule(Digits& d) {
       case Rounding::UpToWhole:
         d.integerPart = std::floor(d.value) + (rule.rounding == Rounding::UpToWhole ? 1 : 0);
         d.value = d.integerPart;
-        d.integerText = NumberToText(d.integerPart);
+        d.integerText = ShortestText(d.integerPart).view();
         d.fraction.clear();
         break;
       case Rounding::Half:
-        termtext::SetText(d.fraction, ".5");
+        d.fraction = ".5";
         break;
     }
     d.exact = true;
@@ -256,7 +260,7 @@ AnswerLayout LayoutAnswer(double value, bool currency) {
   return LayoutAnswer(value, currency, NumberToText(std::fabs(value)));
 }
 
-AnswerLayout LayoutAnswer(double value, bool currency, const std::string& raw) {
+AnswerLayout LayoutAnswer(double value, bool currency, std::string_view raw) {
   Digits d;
   d.value = std::fabs(value);
   d.exact = d.value > kExactAbove && d.value < kExactBelow && raw.size() <= kShortRawText;
@@ -274,8 +278,8 @@ AnswerLayout LayoutAnswer(double value, bool currency, const std::string& raw) {
   }
 
   AnswerLayout layout;
-  auto add = [&layout](std::string text) {
-    layout.pieces[static_cast<std::size_t>(layout.pieceCount++)] = std::move(text);
+  auto add = [&layout](std::string_view text) {
+    layout.pieces[static_cast<std::size_t>(layout.pieceCount++)] = text;
   };
   bool plain = true;
   if (currency) {
@@ -283,7 +287,7 @@ AnswerLayout LayoutAnswer(double value, bool currency, const std::string& raw) {
   } else {
     if (d.integerPart == 0 && d.fraction.empty()) {
       d.integerPart = d.value;
-      d.integerText = NumberToText(d.value);
+      d.integerText = ShortestText(d.value).view();
       d.exact = true;
     }
     plain = (d.value > kMaskBelowOneBound && d.value < 1) || d.integerText.size() < 4;
@@ -297,27 +301,24 @@ AnswerLayout LayoutAnswer(double value, bool currency, const std::string& raw) {
   const std::string_view fractionShown = WithoutLeadingBlanks(d.fraction);
   const bool needsPoint = !StartsWith(d.fraction, ".");
 
-  std::string number = negative ? "-" : "";
-  number += WithoutBlanks(NumberToText(d.integerPart));
+  LayoutText number(negative ? "-" : "");
+  number += WithoutBlanks(ShortestText(d.integerPart).view());
   if (plain) {
     add(" ");
     add(number);
     if (needsPoint) add(".");
-    if (!fractionShown.empty()) add(std::string(fractionShown));
+    if (!fractionShown.empty()) add(fractionShown);
   } else {
     if (d.integerText.size() > kWidestMaskedInteger) add(" ");
     add(FormatMask(IntegerMask(d.integerText.size()), negative ? -d.integerPart : d.integerPart));
-    if (!d.fraction.empty()) add(std::string(WithoutLeadingBlanks(std::string_view(d.fraction).substr(1))));
+    if (!d.fraction.empty()) add(WithoutLeadingBlanks(d.fraction.view().substr(1)));
   }
 
   if (needsPoint) number += '.';
   number += fractionShown;
   // Blanks go, except a leading one.
   layout.shownNumber = number;
-  if (!number.empty()) {
-    layout.shownNumber.erase(std::remove(layout.shownNumber.begin() + 1, layout.shownNumber.end(), ' '),
-                             layout.shownNumber.end());
-  }
+  layout.shownNumber.erase_from(1, ' ');
   layout.effectivelyExact = d.exact;
   return layout;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/fixed_text.hpp"
+
 namespace tambrell {
 
 // Singular or plural of the first word of the target text for the answer
@@ -19,13 +21,16 @@ void SettleTargetPlural(std::string& targetText, double value, std::string_view 
 // single word.
 void ApplyTargetFixUps(std::string& targetText);
 
+// Longer than any text of a layout.
+inline constexpr std::size_t kLayoutTextCapacity = 48;
+
 struct AnswerLayout {
   // The texts printed after " RESULT: ", in order, each on its own so that
   // the row wraps between them.
-  std::array<std::string, 4> pieces;
+  std::array<FixedText<kLayoutTextCapacity>, 4> pieces;
   int pieceCount = 0;
   // The number as shown, without blanks (the reusable absolute answer).
-  std::string shownNumber;
+  FixedText<kLayoutTextCapacity> shownNumber;
   // The RESULT row carries the claim of an exact answer.
   bool effectivelyExact = false;
 };
@@ -36,6 +41,6 @@ struct AnswerLayout {
 AnswerLayout LayoutAnswer(double value, bool currency);
 // The same for a caller that has the shortest text of the magnitude already:
 // `magnitudeText` is NumberToText(|value|).
-AnswerLayout LayoutAnswer(double value, bool currency, const std::string& magnitudeText);
+AnswerLayout LayoutAnswer(double value, bool currency, std::string_view magnitudeText);
 
 }  // namespace tambrell
