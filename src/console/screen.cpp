@@ -117,10 +117,14 @@ void Screen::PutText(std::string_view cp437) {
   }
 }
 
-void Screen::PrintText(std::string_view cp437, Ending ending) {
+void Screen::PrintTextAcrossRows(std::string_view cp437, Ending ending) {
   const int room = kPastEndColumn - column_;
   if (column_ != 1 && static_cast<int>(cp437.size()) > room) NewLine();
   PutText(cp437);
+  FinishText(ending);
+}
+
+void Screen::FinishText(Ending ending) {
   switch (ending) {
     case Ending::Stay:
       break;

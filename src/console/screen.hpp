@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,7 +84,20 @@ class Screen {
   int CursorColumn() const { return column_; }
   CursorShape Shape() const { return shape_; }
 
-  void PrintText(std::string_view cp437, Ending ending);
+  void PrintText(std::string_view cp437, Ending ending) {
+    // Most texts fit on the cursor's row: they are copied in place, inline,
+    // so that the copies of fixed texts have sizes known when compiling.
+    if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
+      const auto first = static_cast<std::size_t>(column_ - 1);
+      ScreenRow& row = MutableRow(row_);
+      std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
+      std::memset(row.attributes.data() + first, AttributeOf(colour_), cp437.size());
+      column_ += static_cast<int>(cp437.size());
+      if (ending != Ending::Stay) FinishText(ending);
+      return;
+    }
+    PrintTextAcrossRows(cp437, ending);
+  }
   // Prints glyph after glyph as typed echo does, each one like PrintText of
   // that glyph alone with Ending::Stay: the text wraps at the end of a row
   // instead of moving to the next row as a whole.
@@ -112,6 +126,9 @@ class Screen {
   }
   ScreenRow& MutableRow(int row) { return cells_[Slot(row)]; }
   void PutText(std::string_view cp437);
+  void PrintTextAcrossRows(std::string_view cp437, Ending ending);
+  // The cursor's move after a text: to the next row or the next zone.
+  void FinishText(Ending ending);
   void NewLine();
   void ScrollTextArea();
   void HandOverTextArea();
