@@ -1,10 +1,13 @@
 #include "console/decimal_digits.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tambrell {
 namespace {
@@ -51,6 +54,105 @@ void KeepDigits(DecimalDigits& number, int keep, bool up) {
   if (number.count == 0) number.negative = false;
 }
 
+// Unsigned 128-bit arithmetic (a GCC and Clang extension).
+__extension__ using Wide = unsigned __int128;
+
+// 10^0 to 10^38, the powers that fit in 128 bits.
+constexpr auto kWidePowersOfTen = [] {
+  std::array<Wide, 39> powers{};
+  Wide power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+int BitWidth(Wide x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
+// The first `significant` digits of m x 2^q (m > 0) for the decimal
+// exponent `e`, with the rest rounded half away from zero, computed exactly
+// in integers: the value times 10^(significant - 1 - e) is split into its
+// whole part and the remainder. Gives 0 when the numbers do not fit.
+std::uint64_t ScaledDigits(std::uint64_t m, int q, int e, int significant) {
+  const int p = significant - 1 - e;  // the power of ten to scale by
+  Wide numerator = m;
+  Wide denominator = 1;
+  int shift = 0;  // the denominator's power of two, when it is one
+  if (p >= 0) {
+    if (p >= static_cast<int>(kWidePowersOfTen.size()) || BitWidth(numerator) + BitWidth(kWidePowersOfTen[p]) > 127) return 0;
+    numerator *= kWidePowersOfTen[static_cast<std::size_t>(p)];
+  } else {
+    if (-p >= static_cast<int>(kWidePowersOfTen.size())) return 0;
+    denominator = kWidePowersOfTen[static_cast<std::size_t>(-p)];
+  }
+  if (q >= 0) {
+    if (BitWidth(numerator) + q > 127) return 0;
+    numerator <<= q;
+  } else if (denominator == 1) {
+    if (-q > 126) return 0;
+    shift = -q;
+  } else {
+    if (BitWidth(denominator) - q > 127) return 0;
+    denominator <<= -q;
+  }
+  Wide whole;
+  bool up;
+  if (shift > 0) {
+    whole = numerator >> shift;
+    const Wide remainder = numerator & ((Wide{1} << shift) - 1);
+    up = remainder >= (Wide{1} << (shift - 1));
+  } else {
+    whole = numerator / denominator;
+    const Wide remainder = numerator % denominator;
+    up = remainder >= denominator - remainder;
+  }
+  return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
+// SignificantDigits for a normal double, exactly and without a text form;
+// false when the numbers involved do not fit in 128 bits (the largest and
+// smallest magnitudes).
+bool ExactDigits(double magnitude, int significant, DecimalDigits& number) {
+  // A normal double is m x 2^q with m of 53 bits, the leading one implied.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int q = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
+  // v lies in [2^(q+52), 2^(q+53)), so floor(log10(v)) is floor((q + 52)
+  // log10(2)) or one more; (k x 78913) >> 18 is floor(k log10(2)) for every
+  // binary exponent k of a double.
+  int e = ((q + 52) * 78913) >> 18;
+  const auto limit = static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<std::size_t>(significant)]);
+  std::uint64_t digits = ScaledDigits(m, q, e, significant);
+  if (digits == 0) return false;
+  if (digits > limit) {  // e was one too small
+    ++e;
+    digits = ScaledDigits(m, q, e, significant);
+    if (digits == 0) return false;
+  }
+  if (digits == limit) {  // 99...9 rounded up
+    digits /= 10;
+    ++e;
+  }
+  // Exactly `significant` digits, written from the last, two at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = significant;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(number.digits + i - 2, kPairs + 2 * (digits % 100), 2);
+    digits /= 100;
+  }
+  if (i == 1) number.digits[0] = static_cast<char>('0' + digits);
+  number.exponent = e;
+  KeepDigits(number, significant, false);
+  return true;
+}
+
 void SetZero(DecimalDigits& number) {
   number.count = 0;
   number.exponent = 0;
@@ -81,6 +183,8 @@ DecimalDigits SignificantDigits(double value, int significant) {
     KeepDigits(number, kept, count > significant && reversed[count - 1 - significant] >= '5');
     return number;
   }
+
+  if (magnitude >= DBL_MIN && ExactDigits(magnitude, significant, number)) return number;
 
   // The shortest text that reads back as `value` (fast) decides nearly
   // always. Let S be that text and v the exact value. If S has at most

@@ -1,15 +1,21 @@
 // The commonest numbers take short roads: a plain decimal of up to 15 digits
-// is read without the general reader, and the digits of a whole number come
-// from the integer itself. Both must give exactly what the general roads
-// give. The references here are the C library's correctly rounded strtod and
-// whole-number arithmetic.
+// is read without the general reader, the digits of a whole number come from
+// the integer itself, and those of other doubles from exact integer
+// arithmetic. All must give exactly what the general roads give. The
+// references here are the C library's correctly rounded strtod, whole-number
+// arithmetic and the exact decimal expansion of a double.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/decimal_digits.hpp"
 #include "console/number_text.hpp"
@@ -99,6 +105,66 @@ TEST(WholeNumberDigits, AreTheIntegersOwnRoundedHalfAwayFromZero) {
         EXPECT_EQ(std::string(actual.digits, static_cast<std::size_t>(actual.count)),
                   std::string(expected.digits, static_cast<std::size_t>(expected.count)));
       }
+    }
+  }
+}
+
+// The digits of any double rounded half away from zero to `significant`
+// digits, worked out on its exact decimal expansion (767 digits hold every
+// double).
+DecimalDigits ExpandedDigits(double value, int significant) {
+  char text[800];
+  const auto end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 767).ptr;
+  const std::string_view written(text, static_cast<std::size_t>(end - text));
+  const std::size_t e = written.find('e');
+  std::string digits = std::string(written.substr(0, 1)) + std::string(written.substr(2, e - 2));
+  int exponent = std::stoi(std::string(written.substr(e + 1)));
+  const bool up = digits[static_cast<std::size_t>(significant)] >= '5';
+  digits.resize(static_cast<std::size_t>(significant));
+  if (up) {
+    int i = significant - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[static_cast<std::size_t>(i)];
+    }
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  DecimalDigits expected;
+  expected.negative = value < 0;
+  expected.exponent = exponent;
+  expected.count = static_cast<int>(digits.copy(expected.digits, DecimalDigits::kMaxDigits));
+  return expected;
+}
+
+TEST(SignificantDigits, AreTheExactExpansionRoundedHalfAwayFromZero) {
+  std::mt19937_64 random(11);
+  std::vector<double> values = {0.5, 0.125, 2.5e-5, 1.0000005, 12345678901234.5, 0.1, 1.0 / 3, 2.0 / 3,
+                                9.9999999999999995, 999999.95, 1e300, 1.7976931348623157e308, 2.2250738585072014e-308,
+                                6.02214076e23, 1.609344, 0.45359237,
+                                1.2345675e18, 12345678901234550.0};  // ties above 2^53
+  for (int n = 0; n < 20000; ++n) {
+    std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value) || std::fabs(value) < DBL_MIN) continue;
+    values.push_back(value);
+    values.push_back(static_cast<double>(static_cast<float>(value)));  // the single-precision row's values
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 40)));
+  }
+  for (const double value : values) {
+    if (value == 0 || !std::isfinite(value)) continue;
+    for (const int significant : {1, 2, 7, 15}) {
+      SCOPED_TRACE(testing::Message() << std::hexfloat << value << " to " << significant << " digits");
+      const DecimalDigits expected = ExpandedDigits(value, significant);
+      const DecimalDigits actual = SignificantDigits(value, significant);
+      EXPECT_EQ(actual.negative, expected.negative);
+      EXPECT_EQ(actual.exponent, expected.exponent);
+      ASSERT_EQ(std::string(actual.digits, static_cast<std::size_t>(actual.count)),
+                std::string(expected.digits, static_cast<std::size_t>(expected.count)));
     }
   }
 }
