@@ -47,6 +47,7 @@ Screen::Screen() { ClearScreen(); }
 void Screen::SetColour(int foreground, std::optional<int> background) {
   colour_.foreground = static_cast<std::uint8_t>(foreground & 0x1F);
   if (background) colour_.background = static_cast<std::uint8_t>(*background & 0x0F);
+  attribute_ = AttributeOf(colour_);
 }
 
 void Screen::HandOverTextArea() {
@@ -61,7 +62,7 @@ void Screen::HandOverTextArea() {
 
 void Screen::ClearScreen() {
   HandOverTextArea();
-  const Cell blank{' ', AttributeOf(colour_)};
+  const Cell blank{' ', attribute_};
   for (auto& row : cells_) row.Fill(blank);
   row_ = 1;
   column_ = 1;
@@ -69,7 +70,7 @@ void Screen::ClearScreen() {
 
 void Screen::ClearTextArea() {
   HandOverTextArea();
-  const Cell blank{' ', AttributeOf(colour_)};
+  const Cell blank{' ', attribute_};
   for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
   row_ = 1;
   column_ = 1;
@@ -88,7 +89,7 @@ void Screen::MoveCursor(std::optional<int> row, std::optional<int> column,
 void Screen::ScrollTextArea() {
   if (scrollListener_) scrollListener_(Row(1));
   top_ = (top_ + 1) % kLastTextRow;  // the old row 1 becomes row 24
-  MutableRow(kLastTextRow).Fill(Cell{' ', AttributeOf(colour_)});
+  MutableRow(kLastTextRow).Fill(Cell{' ', attribute_});
   ++scrollCount_;
 }
 
@@ -104,7 +105,7 @@ void Screen::NewLine() {
 
 // Writes the glyphs from the cursor on, wrapping past column 80.
 void Screen::PutText(std::string_view cp437) {
-  const std::uint8_t attribute = AttributeOf(colour_);
+  const std::uint8_t attribute = attribute_;
   while (!cp437.empty()) {
     if (column_ > kScreenColumns) NewLine();
     const auto first = static_cast<std::size_t>(column_ - 1);

@@ -91,7 +91,7 @@ class Screen {
       const auto first = static_cast<std::size_t>(column_ - 1);
       ScreenRow& row = MutableRow(row_);
       std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
-      std::memset(row.attributes.data() + first, AttributeOf(colour_), cp437.size());
+      std::memset(row.attributes.data() + first, attribute_, cp437.size());
       column_ += static_cast<int>(cp437.size());
       if (ending != Ending::Stay) FinishText(ending);
       return;
@@ -122,7 +122,8 @@ class Screen {
   // Rows 1 to 24 are a ring, so that a scroll moves no cells: row 1 is in
   // slot top_. Row 25 keeps slot 24.
   std::size_t Slot(int row) const {
-    return row == kStatusRow ? kLastTextRow : (top_ + static_cast<std::size_t>(row - 1)) % kLastTextRow;
+    const std::size_t slot = top_ + static_cast<std::size_t>(row - 1);  // below 2 x 24
+    return row == kStatusRow ? kLastTextRow : slot - (slot >= kLastTextRow ? kLastTextRow : 0);
   }
   ScreenRow& MutableRow(int row) { return cells_[Slot(row)]; }
   void PutText(std::string_view cp437);
@@ -138,6 +139,7 @@ class Screen {
   int row_ = 1;
   int column_ = 1;
   Colour colour_ = kNormalColour;
+  std::uint8_t attribute_ = AttributeOf(kNormalColour);  // of colour_, as stored in cells
   CursorShape shape_ = CursorShape::Block;
   bool keyLabelsHidden_ = false;
   std::uint64_t scrollCount_ = 0;

@@ -27,10 +27,18 @@ bool IsPrintableAscii(const RowGlyphs& glyphs) {
 
 // Printable ASCII without its trailing blanks: eight at a time, then one at
 // a time.
+// Eight glyphs from `at` as one word.
+std::uint64_t EightAt(const RowGlyphs& glyphs, std::size_t at) {
+  std::uint64_t word;
+  std::memcpy(&word, glyphs.data() + at, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+
 void AppendAsciiGlyphs(std::string& out, const RowGlyphs& glyphs) {
-  constexpr std::string_view kEightBlanks = "        ";
   std::size_t end = glyphs.size();
-  while (end >= 8 && std::memcmp(&glyphs[end - 8], kEightBlanks.data(), 8) == 0) end -= 8;
+  while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
   while (end > 0 && glyphs[end - 1] == ' ') --end;
   out.append(reinterpret_cast<const char*>(glyphs.data()), end);
 }
@@ -50,9 +58,8 @@ constexpr bool EightPrintable(std::uint64_t w) {
 // ASCII is copied eight glyphs at a time; only the glyphs beyond it are
 // looked up.
 void AppendGlyphs(std::string& out, const RowGlyphs& glyphs) {
-  constexpr std::string_view kEightBlanks = "        ";
   std::size_t end = glyphs.size();
-  while (end >= 8 && std::memcmp(&glyphs[end - 8], kEightBlanks.data(), 8) == 0) end -= 8;
+  while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
   while (end > 0 && kCp437ToUnicode[glyphs[end - 1]] == U' ') --end;
   // Every glyph takes at most three bytes. Each table entry is stored whole
   // (four bytes, its length byte among them), one store per glyph; the next
@@ -123,7 +130,9 @@ void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
   ++uses_;
   Remembered* oldest = &remembered_.front();
   for (Remembered& remembered : remembered_) {
-    if (remembered.lastUse != 0 && remembered.glyphs == glyphs) {
+    // The first eight glyphs tell most rows apart without a full comparison.
+    if (remembered.lastUse != 0 && EightAt(remembered.glyphs, 0) == EightAt(glyphs, 0) &&
+        remembered.glyphs == glyphs) {
       remembered.lastUse = uses_;
       out += remembered.text;
       return;
