@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tambrell {
 
@@ -27,37 +29,72 @@ class TermMemo {
  public:
   // A bound on the entries kept: a long run of ever new terms starts afresh
   // instead of growing without end.
-  static constexpr std::size_t kMostEntries = 4096;
+  static constexpr std::size_t kMostEntries = 1024;
 
-  const TermResolution* Find(std::string_view term, bool numberAboveOne, std::string_view pluralIn) {
-    MakeKey(term, numberAboveOne, pluralIn);
-    const auto found = entries_.find(key_);
-    return found == entries_.end() ? nullptr : &found->second;
+  TermMemo() : slots_(kSlots, kEmpty) { entries_.reserve(kMostEntries); }
+
+  // The remembered resolution, valid until the next Remember.
+  const TermResolution* Find(std::string_view term, bool numberAboveOne, std::string_view pluralIn) const {
+    for (std::size_t slot = Hash(term, numberAboveOne, pluralIn) & kSlotMask;; slot = (slot + 1) & kSlotMask) {
+      const std::int32_t index = slots_[slot];
+      if (index == kEmpty) return nullptr;
+      const Entry& entry = entries_[static_cast<std::size_t>(index)];
+      if (entry.numberAboveOne == numberAboveOne && entry.term == term && entry.pluralIn == pluralIn) {
+        return &entry.resolution;
+      }
+    }
   }
 
   const TermResolution& Remember(std::string_view term, bool numberAboveOne, std::string_view pluralIn,
                                  TermResolution resolution) {
-    if (entries_.size() >= kMostEntries) entries_.clear();
-    MakeKey(term, numberAboveOne, pluralIn);
-    return entries_.insert_or_assign(key_, std::move(resolution)).first->second;
+    if (entries_.size() >= kMostEntries) {
+      entries_.clear();
+      slots_.assign(kSlots, kEmpty);
+    }
+    std::size_t slot = Hash(term, numberAboveOne, pluralIn) & kSlotMask;
+    while (slots_[slot] != kEmpty) slot = (slot + 1) & kSlotMask;
+    slots_[slot] = static_cast<std::int32_t>(entries_.size());
+    entries_.push_back(Entry{std::string(term), std::string(pluralIn), numberAboveOne, std::move(resolution)});
+    return entries_.back().resolution;
   }
 
   std::size_t size() const { return entries_.size(); }
 
  private:
-  // The inputs side by side: the flag, the length of the ending carried in
-  // (at most two letters), the ending, the term. No two sets of inputs share
-  // a key. The buffer is reused.
-  void MakeKey(std::string_view term, bool numberAboveOne, std::string_view pluralIn) {
-    key_.clear();
-    key_ += numberAboveOne ? '1' : '0';
-    key_ += static_cast<char>(pluralIn.size());
-    key_ += pluralIn;
-    key_ += term;
+  struct Entry {
+    std::string term;
+    std::string pluralIn;
+    bool numberAboveOne;
+    TermResolution resolution;
+  };
+
+  // Twice the entries, so that a probe ends soon at an empty slot.
+  static constexpr std::size_t kSlots = 2 * kMostEntries;
+  static constexpr std::size_t kSlotMask = kSlots - 1;
+  static_assert((kSlots & kSlotMask) == 0, "a power of two");
+  static constexpr std::int32_t kEmpty = -1;
+
+  // Eight bytes at a time, each word mixed in by a multiplication.
+  static std::size_t Hash(std::string_view term, bool numberAboveOne, std::string_view pluralIn) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = (term.size() << 8 | pluralIn.size() << 1 | (numberAboveOne ? 1 : 0)) * kMultiplier;
+    auto mix = [&hash](std::string_view bytes) {
+      while (!bytes.empty()) {
+        std::uint64_t word = 0;
+        const std::size_t count = bytes.size() < sizeof word ? bytes.size() : sizeof word;
+        std::memcpy(&word, bytes.data(), count);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        bytes.remove_prefix(count);
+      }
+    };
+    mix(term);
+    mix(pluralIn);
+    return static_cast<std::size_t>(hash);
   }
 
-  std::string key_;
-  std::unordered_map<std::string, TermResolution> entries_;
+  std::vector<std::int32_t> slots_;  // indexes into entries_, or kEmpty
+  std::vector<Entry> entries_;       // reserved once: entries never move
 };
 
 }  // namespace tambrell

@@ -80,3 +80,30 @@ TEST_F(TermMemoTest, TermsThatAskAQuestionAreAskedEveryTime) {
 
 }  // namespace
 }  // namespace tambrell::testing
+
+namespace tambrell::testing {
+namespace {
+
+TEST(TermMemo, StartsAfreshWhenFullAndFindsEveryEntryKept) {
+  TermMemo memo;
+  for (std::size_t i = 0; i < TermMemo::kMostEntries; ++i) {
+    TermResolution resolution;
+    resolution.unit = static_cast<int>(i);
+    memo.Remember("TERM" + std::to_string(i), i % 2 == 0, "", resolution);
+  }
+  ASSERT_EQ(memo.size(), TermMemo::kMostEntries);
+  for (std::size_t i = 0; i < TermMemo::kMostEntries; ++i) {
+    const TermResolution* found = memo.Find("TERM" + std::to_string(i), i % 2 == 0, "");
+    ASSERT_NE(found, nullptr) << i;
+    EXPECT_EQ(found->unit, static_cast<int>(i));
+    EXPECT_EQ(memo.Find("TERM" + std::to_string(i), i % 2 != 0, ""), nullptr);  // the other number
+    EXPECT_EQ(memo.Find("TERM" + std::to_string(i), i % 2 == 0, "s"), nullptr);  // another ending
+  }
+  memo.Remember("ONE MORE", false, "", TermResolution{});
+  EXPECT_EQ(memo.size(), 1u);
+  EXPECT_EQ(memo.Find("TERM0", true, ""), nullptr);
+  EXPECT_NE(memo.Find("ONE MORE", false, ""), nullptr);
+}
+
+}  // namespace
+}  // namespace tambrell::testing
