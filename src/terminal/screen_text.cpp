@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -39,7 +40,16 @@ constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
 void AppendAsciiGlyphs(std::string& out, const RowGlyphs& glyphs) {
   std::size_t end = glyphs.size();
   while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
-  while (end > 0 && glyphs[end - 1] == ' ') --end;
+  if (end >= 8) {
+    // The last glyph that is not a blank is the highest byte of the word
+    // that differs from a blank (the word is read little-endian).
+    const std::uint64_t differs = EightAt(glyphs, end - 8) ^ kEightBlanks;
+    if constexpr (std::endian::native == std::endian::little) {
+      end -= static_cast<std::size_t>(std::countl_zero(differs)) / 8;
+    } else {
+      while (glyphs[end - 1] == ' ') --end;
+    }
+  }
   out.append(reinterpret_cast<const char*>(glyphs.data()), end);
 }
 
