@@ -27,22 +27,27 @@ void DropUnderscores(std::string& text) {
   text.erase(std::remove(text.begin() + 1, text.end(), '_'), text.end());
 }
 
-}  // namespace
-
-// Keeps the characters of `keep` up to the first blank, then the blank and
-// the whole rest unchanged.
-std::string FilterNumberPart(std::string_view text, std::string_view keep) {
+// The characters that a number part keeps, as a table.
+constexpr std::array<bool, 256> kNumberCharacters = [] {
   std::array<bool, 256> kept{};
-  for (const char c : keep) kept[static_cast<unsigned char>(c)] = true;
+  for (const char c : texts::kNumberCharSet) kept[static_cast<unsigned char>(c)] = true;
+  return kept;
+}();
+
+// Keeps the characters of the number set up to the first blank, then the
+// blank and the whole rest unchanged.
+std::string FilterNumberPart(std::string_view text) {
   const std::size_t blank = std::min(text.find(' '), text.size());
   std::string result;
   result.reserve(text.size());
   for (std::size_t i = 0; i < blank; ++i) {
-    if (kept[static_cast<unsigned char>(text[i])]) result.push_back(text[i]);
+    if (kNumberCharacters[static_cast<unsigned char>(text[i])]) result.push_back(text[i]);
   }
   result.append(text.substr(blank));
   return result;
 }
+
+}  // namespace
 
 void Session::RunCycles() {
   while (true) {
@@ -144,7 +149,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
   if (!reply.empty() && IsExitCharacter(reply[0])) RequestExit();
 
   DropUnderscores(s.TypedQuantityText.assign(reply));
-  reply = FilterNumberPart(s.TypedQuantityText, texts::kNumberCharSet);
+  reply = FilterNumberPart(s.TypedQuantityText);
   const std::size_t blank = reply.find(' ');
   if (blank == std::string::npos || blank + 1 >= reply.size()) {
     ShowInputErrorHelp(console_, s.TypedQuantityText);

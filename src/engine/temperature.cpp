@@ -3,10 +3,10 @@
 // four scales, or answered with a fixed message when it lies below absolute
 // zero.
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
+#include "console/ascii.hpp"
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
@@ -39,15 +39,6 @@ constexpr ScaleEnding kScaleEndings[] = {
     {"FAHRENHEIT", TemperatureScale::Fahrenheit},
     {" R", TemperatureScale::Rankine},
 };
-
-bool EndsWithCaseBlind(std::string_view line, std::string_view capitals) {
-  if (line.size() < capitals.size()) return false;
-  const std::string_view tail = line.substr(line.size() - capitals.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(tail[i])) != capitals[i]) return false;
-  }
-  return true;
-}
 
 // ---------------------------------------------------------------------------
 // Conversion.
@@ -192,7 +183,7 @@ constexpr auto kAbsoluteZeroRemark = Cp("                                THIS IS
 
 std::optional<TemperatureScale> RecogniseTemperature(std::string_view line) {
   for (const ScaleEnding& entry : kScaleEndings) {
-    if (EndsWithCaseBlind(line, entry.ending)) return entry.scale;
+    if (EndsWithUpper(line, entry.ending)) return entry.scale;
   }
   return std::nullopt;
 }
