@@ -1,6 +1,7 @@
 #include "app/command_words.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace tambrell {
 
@@ -12,10 +13,24 @@ constexpr std::size_t kLongestHelpWord = [] {
   return longest;
 }();
 
+// Whether a reply may be a help word at all, judged by its first character
+// (in capitals): most replies are not.
+constexpr std::array<bool, 256> kHelpWordStarts = [] {
+  std::array<bool, 256> starts{};
+  for (const auto& word : kHelpWords) {
+    const auto first = static_cast<unsigned char>(word.text.front());
+    starts[first] = true;
+    if (word.caseBlind && first >= 'A' && first <= 'Z') starts[first - 'A' + 'a'] = true;
+  }
+  return starts;
+}();
+
 }  // namespace
 
 std::optional<HelpSubject> HelpWordSubject(std::string_view reply) {
-  if (reply.size() > kLongestHelpWord) return std::nullopt;  // most replies: no word is that long
+  // Most replies: no word is that long, or none starts so.
+  if (reply.empty() || reply.size() > kLongestHelpWord) return std::nullopt;
+  if (!kHelpWordStarts[static_cast<unsigned char>(reply.front())]) return std::nullopt;
   for (const auto& word : kHelpWords) {
     if (word.caseBlind ? termtext::EqualsUpper(reply, word.text) : reply == word.text) return word.subject;
   }
