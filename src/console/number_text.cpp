@@ -5,10 +5,12 @@
 // text. Texts are built in a stack buffer and copied into the result once.
 #include "console/number_text.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "console/control_flow.hpp"
 #include "console/decimal_digits.hpp"
@@ -146,19 +148,20 @@ constexpr int kMaxExtraPositions = 4;
 // the shortest-text exponent form of the number to 15 digits, without its
 // leading blank: "%1.5D+20", "%-1.23456789012346D+15". No point or decimal
 // places of the mask follow it.
-std::string MaskExponentForm(const DecimalDigits& number) {
-  char buffer[32];
-  char* out = buffer;
+char* WriteMaskExponentForm(char* out, const DecimalDigits& number) {
   *out++ = '%';
   if (number.negative) *out++ = '-';
-  out = WriteExponentForm(out, number, 'D');
-  return std::string(buffer, out);
+  return WriteExponentForm(out, number, 'D');
 }
 
-}  // namespace
-
-std::string FormatMask(std::string_view mask, double value) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "%NAN" : value < 0 ? "%-INF" : "%INF";
+// Writes the masked text into `out` when it fits; returns its length either
+// way.
+std::size_t WriteMask(std::string_view mask, double value, std::span<char> out) {
+  auto copied = [&out](std::string_view text) {
+    if (text.size() <= out.size()) text.copy(out.data(), text.size());
+    return text.size();
+  };
+  if (!std::isfinite(value)) return copied(std::isnan(value) ? "%NAN" : value < 0 ? "%-INF" : "%INF");
   const MaskShape shape = ReadMask(mask);
 
   // Halves are decided on the 15 digits that NumberToText shows.
@@ -173,25 +176,48 @@ std::string FormatMask(std::string_view mask, double value) {
   const bool leading_zero = integer_digits == 0 && shape.positions - sign_length >= 1;
   const int needed = sign_length + integer_digits + separators + (leading_zero ? 1 : 0);
 
-  if (needed - shape.positions > kMaxExtraPositions) return MaskExponentForm(shown);
+  if (needed - shape.positions > kMaxExtraPositions) {
+    char exponentForm[32];
+    const char* end = WriteMaskExponentForm(exponentForm, shown);
+    return copied(std::string_view(exponentForm, static_cast<std::size_t>(end - exponentForm)));
+  }
   const bool overflow = needed > shape.positions;
   const int blanks = overflow ? 0 : shape.positions - needed;
   const int tail = shape.has_point ? 1 + shape.decimals : 0;
+  const auto size = static_cast<std::size_t>((overflow ? 1 : 0) + blanks + needed + tail);
+  if (size > out.size()) return size;
 
-  std::string text(static_cast<std::size_t>((overflow ? 1 : 0) + blanks + needed + tail), ' ');
-  char* out = text.data() + blanks;
-  if (overflow) *out++ = '%';
-  if (sign != '\0') *out++ = sign;
-  if (leading_zero) *out++ = '0';
+  char* next = out.data();
+  for (int i = 0; i < blanks; ++i) *next++ = ' ';
+  if (overflow) *next++ = '%';
+  if (sign != '\0') *next++ = sign;
+  if (leading_zero) *next++ = '0';
   for (int i = 0; i < integer_digits; ++i) {
     const int place = integer_digits - 1 - i;
-    if (i > 0 && shape.grouping && (place + 1) % 3 == 0) *out++ = ',';
-    *out++ = DigitAt(number, place);
+    if (i > 0 && shape.grouping && (place + 1) % 3 == 0) *next++ = ',';
+    *next++ = DigitAt(number, place);
   }
   if (shape.has_point) {
-    *out++ = '.';
-    for (int place = -1; place >= -shape.decimals; --place) *out++ = DigitAt(number, place);
+    *next++ = '.';
+    for (int place = -1; place >= -shape.decimals; --place) *next++ = DigitAt(number, place);
   }
+  return size;
+}
+
+}  // namespace
+
+std::string FormatMask(std::string_view mask, double value) {
+  NumberText text;
+  const std::size_t size = WriteMask(mask, value, text.bytes);
+  if (size <= text.bytes.size()) return std::string(text.bytes.data(), size);
+  std::string longer(size, ' ');
+  WriteMask(mask, value, longer);
+  return longer;
+}
+
+NumberText MaskText(std::string_view mask, double value) {
+  NumberText text;
+  text.length = std::min(WriteMask(mask, value, text.bytes), text.bytes.size());
   return text;
 }
 

@@ -21,6 +21,9 @@ struct NumberText {
 // leading "%" and a wider field; more than 4 positions too wide, "%" and the
 // exponent form of NumberToText without its blank ("%1.5D+20").
 std::string FormatMask(std::string_view mask, double value);
+// The same in a NumberText, for masks of up to 25 characters (the text is
+// then at most 31 long).
+NumberText MaskText(std::string_view mask, double value);
 
 // The single-precision scientific form "0.000 000 E+#0#  ", e.g.
 // "1.234 500 E+03  " (always followed by two blanks).

@@ -310,7 +310,7 @@ AnswerLayout LayoutAnswer(double value, bool currency, std::string_view raw) {
     if (!fractionShown.empty()) add(fractionShown);
   } else {
     if (d.integerText.size() > kWidestMaskedInteger) add(" ");
-    add(FormatMask(IntegerMask(d.integerText.size()), negative ? -d.integerPart : d.integerPart));
+    add(MaskText(IntegerMask(d.integerText.size()), negative ? -d.integerPart : d.integerPart).view());
     if (!d.fraction.empty()) add(WithoutLeadingBlanks(d.fraction.view().substr(1)));
   }
 
