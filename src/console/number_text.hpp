@@ -13,7 +13,8 @@ namespace tambrell {
 struct NumberText {
   std::array<char, 32> bytes{};
   std::size_t length = 0;
-  std::string_view view() const { return {bytes.data(), length}; }
+  // (The bound tells the compiler that a view never reaches past the buffer.)
+  std::string_view view() const { return {bytes.data(), length < bytes.size() ? length : bytes.size()}; }
 };
 
 // Formats `value` with a digit mask such as "#.#####", "################,.####",
