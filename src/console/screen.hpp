@@ -88,11 +88,13 @@ class Screen {
     // Most texts fit on the cursor's row: they are copied in place, inline,
     // so that the copies of fixed texts have sizes known when compiling.
     if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
-      const auto first = static_cast<std::size_t>(column_ - 1);
-      ScreenRow& row = MutableRow(row_);
-      std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
-      std::memset(row.attributes.data() + first, attribute_, cp437.size());
-      column_ += static_cast<int>(cp437.size());
+      if (!cp437.empty()) {  // an empty view may hold no address at all
+        const auto first = static_cast<std::size_t>(column_ - 1);
+        ScreenRow& row = MutableRow(row_);
+        std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
+        std::memset(row.attributes.data() + first, attribute_, cp437.size());
+        column_ += static_cast<int>(cp437.size());
+      }
       if (ending != Ending::Stay) FinishText(ending);
       return;
     }

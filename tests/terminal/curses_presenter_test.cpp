@@ -150,15 +150,14 @@ TEST_F(CursesPresenterTest, CloseRestoresTheModesAndLeavesTheLastScreenVisible) 
 TEST_F(CursesPresenterTest, CrashRestoresTheTerminalAndStillDies) {
   termios before{};
   ASSERT_EQ(tcgetattr(terminal_.Slave(), &before), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const pid_t child = terminal_.ForkWithoutReader([this] {
     TerminalRestorer restorer(terminal_.Slave());
     CursesPresenter presenter(terminal_.Slave(), terminal_.Slave(), restorer, kTerminalType);
     std::abort();
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  });
+  ASSERT_GE(child, 0);
+  const int status = testing::WaitForChild(child, std::chrono::seconds(20));
+  ASSERT_NE(status, -1) << "the crashing child did not end";
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGABRT);
   termios after{};

@@ -97,6 +97,23 @@ class PseudoTerminal {
     return child;
   }
 
+  // Runs `body` in a forked child that does not exec. The reader thread is
+  // stopped over the fork: a child forked while another thread holds a lock
+  // (of the allocator, say) would wait for it for ever.
+  template <typename Body>
+  pid_t ForkWithoutReader(Body body) {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    const pid_t child = fork();
+    if (child == 0) {
+      body();
+      _exit(0);
+    }
+    stop_ = false;
+    reader_ = std::thread([this] { Collect(); });
+    return child;
+  }
+
   // Polls the output collected since the last TakeOutput until it holds
   // `text`; false if it has not shown up within `timeout`.
   bool WaitForOutput(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
