@@ -16,6 +16,9 @@ class FixedText {
  public:
   FixedText() = default;
   FixedText(std::string_view text) { assign(text); }  // NOLINT: converts like a string
+  // Copies move the text only: the bytes beyond it are never set or read.
+  FixedText(const FixedText& other) { assign(other.view()); }
+  FixedText& operator=(const FixedText& other) { return assign(other.view()); }
 
   FixedText& operator=(std::string_view text) { return assign(text); }
 
@@ -52,7 +55,7 @@ class FixedText {
   friend bool operator==(const FixedText& text, std::string_view other) { return text.view() == other; }
 
  private:
-  std::array<char, Capacity> bytes_{};
+  std::array<char, Capacity> bytes_;  // set up to length_ only
   std::size_t length_ = 0;
 };
 

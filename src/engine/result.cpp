@@ -37,9 +37,12 @@ void ShowResult(EngineContext& context) {
   console.Print(Cp(" RESULT: "));
   // The shortest text of the magnitude differs from that of the value only
   // in its sign position.
-  NumberText magnitudeText = raw;
-  magnitudeText.bytes[0] = ' ';
-  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText.view());
+  char magnitudeText[sizeof raw.bytes];
+  const std::string_view rawText = raw.view();
+  rawText.copy(magnitudeText, rawText.size());
+  if (!rawText.empty()) magnitudeText[0] = ' ';
+  const AnswerLayout layout =
+      LayoutAnswer(value, state.spelling.CurrencyFlag, std::string_view(magnitudeText, rawText.size()));
   for (int i = 0; i < layout.pieceCount; ++i) {
     console.Print(layout.pieces[static_cast<std::size_t>(i)]);
   }

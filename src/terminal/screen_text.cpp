@@ -149,7 +149,9 @@ void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
     }
     if (remembered.lastUse < oldest->lastUse) oldest = &remembered;
   }
-  oldest->glyphs = glyphs;
+  // Sixteen bytes at a time: compilers copy an array of this size with a
+  // string instruction that is slow to start.
+  for (std::size_t i = 0; i < glyphs.size(); i += 16) std::memcpy(oldest->glyphs.data() + i, glyphs.data() + i, 16);
   oldest->text.clear();
   AppendGlyphs(oldest->text, glyphs);
   oldest->lastUse = uses_;
