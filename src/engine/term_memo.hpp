@@ -23,6 +23,10 @@ struct TermResolution {
   std::string pluralEnding;   // the ending a target numerator shows
   bool fixedForm = false;     // the term's own spelling fixed its form
   bool currency = false;      // the term names money
+  // The last power of the unit's size taken: (factor / prefixProduct) raised
+  // to poweredExponent (0 while none; no term has the exponent 0).
+  double poweredExponent = 0;
+  double powered = 0;
 };
 
 class TermMemo {
@@ -34,18 +38,18 @@ class TermMemo {
   TermMemo() : slots_(kSlots, kEmpty) { entries_.reserve(kMostEntries); }
 
   // The remembered resolution, valid until the next Remember.
-  const TermResolution* Find(std::string_view term, bool numberAboveOne, std::string_view pluralIn) const {
+  TermResolution* Find(std::string_view term, bool numberAboveOne, std::string_view pluralIn) {
     for (std::size_t slot = Hash(term, numberAboveOne, pluralIn) & kSlotMask;; slot = (slot + 1) & kSlotMask) {
       const std::int32_t index = slots_[slot];
       if (index == kEmpty) return nullptr;
-      const Entry& entry = entries_[static_cast<std::size_t>(index)];
+      Entry& entry = entries_[static_cast<std::size_t>(index)];
       if (entry.numberAboveOne == numberAboveOne && entry.term == term && entry.pluralIn == pluralIn) {
         return &entry.resolution;
       }
     }
   }
 
-  const TermResolution& Remember(std::string_view term, bool numberAboveOne, std::string_view pluralIn,
+  TermResolution& Remember(std::string_view term, bool numberAboveOne, std::string_view pluralIn,
                                  TermResolution resolution) {
     if (entries_.size() >= kMostEntries) {
       entries_.clear();

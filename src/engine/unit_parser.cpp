@@ -85,7 +85,7 @@ class SpecParser {
     }
 
     SpellingFlags& flags = state_.spelling;
-    const TermResolution& resolved = Resolve(name, powerText, rest);
+    TermResolution& resolved = Resolve(name, powerText, rest);
     flags.FixedFormFlag = flags.FixedFormFlag || resolved.fixedForm;
     flags.CurrencyFlag = flags.CurrencyFlag || resolved.currency;
     // Denominator terms show no ending; source numerators follow the number,
@@ -96,9 +96,7 @@ class SpecParser {
     WriteTexts();
     flags.PluralEnding.clear();
 
-    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(resolved.unit)];
-    const double prefixProduct = resolved.prefixProduct;
-    ApplyTerm(record, prefixProduct, power);
+    ApplyTerm(resolved, power);
     if (!source_) {
       // Negative answers take the form of their magnitude.
       AdjustTargetText(state_.LastTargetText, std::fabs(state_.runningValue), state_.pluralSuffix,
@@ -109,12 +107,12 @@ class SpecParser {
   // The unit and prefixes a term names, with the endings it settles on: from
   // the memo when the term was resolved before, else by stripping prefixes
   // until the rest is a unit name.
-  const TermResolution& Resolve(std::string_view name, std::string_view powerText, std::string_view rest) {
+  TermResolution& Resolve(std::string_view name, std::string_view powerText, std::string_view rest) {
     SpellingFlags& flags = state_.spelling;
     const bool aboveOne = sourceNumber_ > 1;
     TermMemo* const memo = context_.terms;
     if (memo != nullptr) {
-      if (const TermResolution* known = memo->Find(name, aboveOne, flags.PluralEnding)) return *known;
+      if (TermResolution* known = memo->Find(name, aboveOne, flags.PluralEnding)) return *known;
     }
     const std::string pluralIn = memo != nullptr ? flags.PluralEnding : std::string();
     // The flags this term sets are told apart from those set before it; the
@@ -204,11 +202,19 @@ class SpecParser {
   }
 
   // runningValue / (factor / prefixProduct) ^ (power x sign x SpecSign), and
-  // the unit's exponents times the same power added to the balance.
-  void ApplyTerm(const UnitRecord& record, double prefixProduct, double power) {
+  // the unit's exponents times the same power added to the balance. The
+  // resolution keeps the last power it was raised to: the same term comes
+  // back with the same exponent (a unit after PER, say), and the division
+  // and the power give the same double every time.
+  void ApplyTerm(TermResolution& resolved, double power) {
+    const UnitRecord& record = context_.units.units[static_cast<std::size_t>(resolved.unit)];
     const double exponent = power * sign_ * state_.SpecSign;
-    const double base = checked::Divide(record.factor, prefixProduct);
-    state_.runningValue = checked::Divide(state_.runningValue, checked::Power(base, exponent));
+    if (resolved.poweredExponent != exponent) {
+      const double base = checked::Divide(record.factor, resolved.prefixProduct);
+      resolved.powered = checked::Power(base, exponent);
+      resolved.poweredExponent = exponent;  // only once both have succeeded
+    }
+    state_.runningValue = checked::Divide(state_.runningValue, resolved.powered);
     for (std::size_t i = 0; i < record.exponents.size(); ++i) {
       if (record.exponents[i] == 0) continue;  // adds exactly nothing
       std::int16_t& balance = state_.DimensionBalance[i];

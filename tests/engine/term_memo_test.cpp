@@ -46,6 +46,7 @@ TEST_F(TermMemoTest, RememberedTermsGiveTheSameTextsValueAndFlags) {
       {"4", "kkMETRE^2", "MILE^2"},     // several prefixes and a power
       {"5", "GAUSSES", "TESLAS"},
       {"7", "LBF PER SQUAREINCH", "PSI"},
+      {"3", "FOOT^2 PER FOOT", "FOOT PER FOOT^-1 PER FOOT"},  // one term, several exponents
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source) + " -> " + std::string(c.target));
