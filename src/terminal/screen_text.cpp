@@ -37,7 +37,15 @@ std::uint64_t EightAt(const RowGlyphs& glyphs, std::size_t at) {
 
 constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
 
-void AppendAsciiGlyphs(std::string& out, const RowGlyphs& glyphs) {
+// Copies `count` bytes from `from` in whole blocks of sixteen: both sides
+// have room for the rounded-up count.
+char* CopyBlocks(char* out, const void* from, std::size_t count) {
+  const auto* bytes = static_cast<const char*>(from);
+  for (std::size_t i = 0; i < count; i += kRowWriteSlack) std::memcpy(out + i, bytes + i, kRowWriteSlack);
+  return out + count;
+}
+
+std::size_t AsciiTextLength(const RowGlyphs& glyphs) {
   std::size_t end = glyphs.size();
   while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
   if (end >= 8) {
@@ -50,7 +58,7 @@ void AppendAsciiGlyphs(std::string& out, const RowGlyphs& glyphs) {
       while (glyphs[end - 1] == ' ') --end;
     }
   }
-  out.append(reinterpret_cast<const char*>(glyphs.data()), end);
+  return end;
 }
 
 // True when all eight glyphs packed in `w` are printable ASCII (0x20 to
@@ -64,24 +72,22 @@ constexpr bool EightPrintable(std::uint64_t w) {
   return ((w | (w - 0x20 * kOnes) | (w + kOnes)) & kHighBits) == 0;
 }
 
-// Any glyphs, without the trailing ones that show as blanks. Printable
-// ASCII is copied eight glyphs at a time; only the glyphs beyond it are
-// looked up.
-void AppendGlyphs(std::string& out, const RowGlyphs& glyphs) {
+// Any glyphs, without the trailing ones that show as blanks, written at
+// `out` (room for kMostRowBytes + 1 bytes). Printable ASCII is copied eight
+// glyphs at a time; only the glyphs beyond it are looked up.
+char* WriteGlyphs(char* out, const RowGlyphs& glyphs) {
   std::size_t end = glyphs.size();
   while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
   while (end > 0 && kCp437ToUnicode[glyphs[end - 1]] == U' ') --end;
-  // Every glyph takes at most three bytes. Each table entry is stored whole
-  // (four bytes, its length byte among them), one store per glyph; the next
-  // glyph overwrites the bytes beyond its length.
+  // Each table entry is stored whole (four bytes, its length byte among
+  // them), one store per glyph; the next glyph overwrites the bytes beyond
+  // its length.
   static_assert(sizeof(Utf8Glyph) == 4);
-  char text[kScreenColumns * 3 + 1];
-  char* next = text;
+  char* next = out;
   std::size_t i = 0;
   while (i < end) {
     if (end - i >= 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, glyphs.data() + i, sizeof eight);
+      const std::uint64_t eight = EightAt(glyphs, i);
       if (EightPrintable(eight)) {
         std::memcpy(next, &eight, sizeof eight);
         next += sizeof eight;
@@ -93,7 +99,7 @@ void AppendGlyphs(std::string& out, const RowGlyphs& glyphs) {
     std::memcpy(next, &utf8, sizeof utf8);
     next += utf8.length;
   }
-  out.append(text, static_cast<std::size_t>(next - text));
+  return next;
 }
 
 std::string SgrFor(std::uint8_t attribute) {
@@ -117,12 +123,11 @@ ScreenCells CellsOf(const Screen& screen) {
 }
 
 void AppendRowAsPlainText(std::string& out, const ScreenRow& row) {
+  char text[kMostRowBytes + kRowWriteSlack];
   const RowGlyphs& glyphs = row.glyphs;
-  if (IsPrintableAscii(glyphs)) {
-    AppendAsciiGlyphs(out, glyphs);
-  } else {
-    AppendGlyphs(out, glyphs);
-  }
+  const char* end = IsPrintableAscii(glyphs) ? CopyBlocks(text, glyphs.data(), AsciiTextLength(glyphs))
+                                             : WriteGlyphs(text, glyphs);
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 std::string RowAsPlainText(const ScreenRow& row) {
@@ -131,12 +136,9 @@ std::string RowAsPlainText(const ScreenRow& row) {
   return text;
 }
 
-void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
+char* PlainRowWriter::Write(char* out, const ScreenRow& row) {
   const RowGlyphs& glyphs = row.glyphs;
-  if (IsPrintableAscii(glyphs)) {
-    AppendAsciiGlyphs(out, glyphs);
-    return;
-  }
+  if (IsPrintableAscii(glyphs)) return CopyBlocks(out, glyphs.data(), AsciiTextLength(glyphs));
   ++uses_;
   Remembered* oldest = &remembered_.front();
   for (Remembered& remembered : remembered_) {
@@ -144,18 +146,19 @@ void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
     if (remembered.lastUse != 0 && EightAt(remembered.glyphs, 0) == EightAt(glyphs, 0) &&
         remembered.glyphs == glyphs) {
       remembered.lastUse = uses_;
-      out += remembered.text;
-      return;
+      return CopyBlocks(out, remembered.text.data(), remembered.length);
     }
     if (remembered.lastUse < oldest->lastUse) oldest = &remembered;
   }
-  // Sixteen bytes at a time: compilers copy an array of this size with a
-  // string instruction that is slow to start.
-  for (std::size_t i = 0; i < glyphs.size(); i += 16) std::memcpy(oldest->glyphs.data() + i, glyphs.data() + i, 16);
-  oldest->text.clear();
-  AppendGlyphs(oldest->text, glyphs);
+  oldest->glyphs = glyphs;
+  oldest->length = static_cast<std::size_t>(WriteGlyphs(oldest->text.data(), glyphs) - oldest->text.data());
   oldest->lastUse = uses_;
-  out += oldest->text;
+  return CopyBlocks(out, oldest->text.data(), oldest->length);
+}
+
+void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
+  char text[kMostRowBytes + kRowWriteSlack];
+  out.append(text, static_cast<std::size_t>(Write(text, row) - text));
 }
 
 std::string CellsAsColouredText(const ScreenCells& cells) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <string>
 
 #include "console/screen.hpp"
@@ -18,18 +19,28 @@ ScreenCells CellsOf(const Screen& screen);
 std::string RowAsPlainText(const ScreenRow& row);
 void AppendRowAsPlainText(std::string& out, const ScreenRow& row);
 
+// The longest text of one row: three bytes for every glyph.
+inline constexpr std::size_t kMostRowBytes = kScreenColumns * 3;
+// What a writer may touch past the text it writes: it copies whole blocks of
+// sixteen bytes.
+inline constexpr std::size_t kRowWriteSlack = 16;
+
 // AppendRowAsPlainText for a stream of rows. It keeps the last few rows
 // with glyphs beyond ASCII together with their text: such rows (rules,
 // frames, prompts) come back again and again, and comparing 80 glyphs costs
 // far less than converting them.
 class PlainRowWriter {
  public:
+  // Writes the row's text at `out`, which must have room for kMostRowBytes +
+  // kRowWriteSlack bytes; returns the end of the text.
+  char* Write(char* out, const ScreenRow& row);
   void Append(std::string& out, const ScreenRow& row);
 
  private:
   struct Remembered {
     RowGlyphs glyphs{};
-    std::string text;
+    std::array<char, kMostRowBytes + kRowWriteSlack> text{};
+    std::size_t length = 0;
     std::uint64_t lastUse = 0;  // 0: never used
   };
   std::array<Remembered, 4> remembered_{};

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "terminal/screen_text.hpp"
@@ -17,20 +19,27 @@ constexpr std::size_t kHeldBytes = 64 * 1024;
 
 void TranscriptPresenter::Follow(Screen& screen) {
   screen.SetScrollListener([this](const ScreenRow& row) {
-    rows_.Append(pending_, row);
-    pending_ += '\n';
+    char* const start = Room(kMostRowBytes + kRowWriteSlack + 1);
+    char* end = rows_.Write(start, row);
+    *end++ = '\n';
+    pendingSize_ += static_cast<std::size_t>(end - start);
   });
 }
 
+char* TranscriptPresenter::Room(std::size_t count) {
+  if (pending_.size() < pendingSize_ + count) pending_.resize(std::max(2 * pending_.size(), pendingSize_ + count));
+  return pending_.data() + pendingSize_;
+}
+
 TranscriptPresenter::~TranscriptPresenter() {
-  pending_.resize(presented_);
+  pendingSize_ = presented_;
   Flush();
 }
 
 void TranscriptPresenter::Present(const Screen&) {
-  if (pending_.empty()) return;
-  if (keyReady_ && pending_.size() < kHeldBytes && keyReady_()) {
-    presented_ = pending_.size();
+  if (pendingSize_ == 0) return;
+  if (keyReady_ && pendingSize_ < kHeldBytes && keyReady_()) {
+    presented_ = pendingSize_;
     return;
   }
   Flush();
@@ -41,21 +50,22 @@ void TranscriptPresenter::Finish(const Screen& screen) {
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowAsPlainText(screen.Row(row)));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   for (const auto& row : rows) {
-    pending_ += row;
-    pending_ += '\n';
+    std::memcpy(Room(row.size() + 1), row.data(), row.size());
+    pendingSize_ += row.size();
+    pending_[pendingSize_++] = '\n';
   }
   Flush();
 }
 
 void TranscriptPresenter::Flush() {
   std::size_t done = 0;
-  while (done < pending_.size()) {
-    const auto n = write(fd_, pending_.data() + done, pending_.size() - done);
+  while (done < pendingSize_) {
+    const auto n = write(fd_, pending_.data() + done, pendingSize_ - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;  // nothing more can be written
     done += static_cast<std::size_t>(n);
   }
-  pending_.clear();
+  pendingSize_ = 0;
   presented_ = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/presenter.hpp"
 #include "console/screen.hpp"
@@ -42,10 +43,15 @@ class TranscriptPresenter final : public Presenter {
 
  private:
   void Flush();
+  // Makes room for `count` more bytes after the pending ones.
+  char* Room(std::size_t count);
 
   int fd_;
-  std::string pending_;
-  std::size_t presented_ = 0;  // how much of pending_ was held at a Present
+  // The text not yet written: the first pendingSize_ bytes of pending_,
+  // which only grows.
+  std::vector<char> pending_;
+  std::size_t pendingSize_ = 0;
+  std::size_t presented_ = 0;  // how much of it was held at a Present
   PlainRowWriter rows_;
   std::function<bool()> keyReady_;
 };
