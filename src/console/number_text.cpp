@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <span>
 
 #include "console/control_flow.hpp"
@@ -90,9 +92,7 @@ constexpr bool CouldContinueNumber(char c) {
 constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-NumberText ShortestTextOf(double value, int precision, char letter) {
-  if (!std::isfinite(value)) return NonFiniteNumberText(value);
-  const DecimalDigits number = SignificantDigits(value, precision);
+NumberText DigitsText(const DecimalDigits& number, int precision, char letter) {
   // At most 18 characters in the fixed form, 22 in the exponent form.
   NumberText text;
   char* const start = text.bytes.data();
@@ -107,6 +107,31 @@ NumberText ShortestTextOf(double value, int precision, char letter) {
   }
   text.length = static_cast<std::size_t>(out - start);
   return text;
+}
+
+NumberText ShortestTextOf(double value, int precision, char letter) {
+  if (!std::isfinite(value)) return NonFiniteNumberText(value);
+  return DigitsText(SignificantDigits(value, precision), precision, letter);
+}
+
+// The double nearest to the digits, when one correctly rounded operation on
+// exact doubles gives it: the digits as an integer (at most 15 of them, so
+// exact) times or divided by an exact power of ten. Otherwise nullopt.
+std::optional<double> ExactlyReadDigits(const DecimalDigits& number) {
+  if (number.IsZero()) return 0.0;
+  std::int64_t whole = 0;
+  for (int i = 0; i < number.count; ++i) whole = whole * 10 + (number.digits[i] - '0');
+  const int scale = number.exponent - (number.count - 1);  // value = whole x 10^scale
+  constexpr int kExactPowers = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
+  double magnitude;
+  if (scale <= 0 && -scale <= kExactPowers) {
+    magnitude = static_cast<double>(whole) / kExactPowersOfTen[-scale];
+  } else if (scale > 0 && scale <= kExactPowers) {
+    magnitude = static_cast<double>(whole) * kExactPowersOfTen[scale];
+  } else {
+    return std::nullopt;
+  }
+  return number.negative ? -magnitude : magnitude;
 }
 
 // What a digit mask asks for: positions before the point, grouping, sign, decimals.
@@ -258,6 +283,12 @@ NumberText ScientificText(double value) {
 std::string NumberToText(double value) { return std::string(ShortestText(value).view()); }
 
 NumberText ShortestText(double value) { return ShortestTextOf(value, kDoubleDigits, 'D'); }
+
+ShortestNumber ShortestTextAndValue(double value) {
+  if (!std::isfinite(value)) return ShortestNumber{NonFiniteNumberText(value), std::nullopt};
+  const DecimalDigits number = SignificantDigits(value, kDoubleDigits);
+  return ShortestNumber{DigitsText(number, kDoubleDigits, 'D'), ExactlyReadDigits(number)};
+}
 
 std::string NumberToText(float value) {
   // The double holds the single exactly, so its digits are the single's.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ NumberText ScientificText(double value);
 // with a leading blank for values >= 0 and "-" for negative ones.
 std::string NumberToText(double value);
 NumberText ShortestText(double value);
+// The shortest text of a double with the double that the text reads back as
+// (TextToNumber of it) where that follows from the digits alone; otherwise
+// the text has to be read.
+struct ShortestNumber {
+  NumberText text;
+  std::optional<double> readBack;
+};
+ShortestNumber ShortestTextAndValue(double value);
 // The same for a single (7 significant digits, exponent letter "E").
 std::string NumberToText(float value);
 

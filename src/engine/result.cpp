@@ -30,7 +30,8 @@ void ShowResult(EngineContext& context) {
   console.MoveCursor(row - 1);
   console.PrintLine(target);
 
-  const NumberText raw = ShortestText(value);
+  const ShortestNumber shortest = ShortestTextAndValue(value);
+  const NumberText& raw = shortest.text;
   const std::string_view rawAnswer = raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0);
   state.RawAnswerText.assign(rawAnswer).append(Cp(" ")).append(target);
 
@@ -60,7 +61,10 @@ void ShowResult(EngineContext& context) {
   }
 
   console.Print(Cp("     or:  "));
-  console.Print(ScientificText(TextToNumber(state.RawAnswerText)).view());
+  // The raw answer as it reads back (the target after it never continues
+  // the number).
+  const double rawValue = shortest.readBack ? *shortest.readBack : TextToNumber(state.RawAnswerText);
+  console.Print(ScientificText(rawValue).view());
   console.Print(target);
   console.PrintLine(Cp(",  (Single Precision);"));
 

@@ -169,5 +169,30 @@ TEST(SignificantDigits, AreTheExactExpansionRoundedHalfAwayFromZero) {
   }
 }
 
+TEST(ShortestTextAndValue, ReadsBackAsTheTextItselfReads) {
+  std::mt19937_64 random(13);
+  std::vector<double> values = {0, -0.0, 1, -2.5, 0.1, 1.0 / 3, 62 * 1.609344, 1e15, 123456789012345678.0, 1e-15,
+                                4.2e-7, 1e300, -7.25e-300};
+  for (int n = 0; n < 20000; ++n) {
+    std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value) && std::fabs(value) < 1e300) values.push_back(value);
+    values.push_back(static_cast<double>(random() % 1000000) / std::pow(10.0, static_cast<double>(random() % 20)));
+  }
+  int readWithoutText = 0;
+  for (const double value : values) {
+    const ShortestNumber shortest = ShortestTextAndValue(value);
+    SCOPED_TRACE(std::string(shortest.text.view()));
+    EXPECT_EQ(shortest.text.view(), NumberToText(value));
+    if (!shortest.readBack) continue;
+    ++readWithoutText;
+    const double read = TextToNumber(shortest.text.view());
+    EXPECT_EQ(*shortest.readBack, read);
+    EXPECT_EQ(std::signbit(*shortest.readBack), std::signbit(read));
+  }
+  EXPECT_GT(readWithoutText, 10000);  // the everyday numbers take the short road
+}
+
 }  // namespace
 }  // namespace tambrell
