@@ -98,7 +98,8 @@ void Session::QuantityRequest() {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
     console_.SetHistoryChannel(kQuantityHistory);
-    const auto next = HandleQuantityLine(console_.ReadLine());
+    quantityReply_.assign(console_.ReadLine());
+    const auto next = HandleQuantityLine(quantityReply_);
     if (!next) {
       printPrompt = false;  // read again below the note
     } else if (*next == Next::PromptEntry) {
@@ -109,7 +110,7 @@ void Session::QuantityRequest() {
   }
 }
 
-std::optional<Session::Next> Session::HandleQuantityLine(std::string reply) {
+std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
   auto& s = state_;
   if (reply == "=") {
     if (StartsWith(s.ReuseText, "0")) s.ReuseText.replace(0, 2, "0.");
@@ -212,13 +213,13 @@ void Session::TargetQuestion() {
     if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
     if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
     console_.SetHistoryChannel(kTargetHistory);
-    std::string reply = console_.ReadItem({});
+    targetReply_.assign(console_.ReadItem({}));
     state_.SpecSign = -1;
-    step = HandleTargetReply(std::move(reply));
+    step = HandleTargetReply(targetReply_);
   }
 }
 
-Session::TargetNext Session::HandleTargetReply(std::string reply) {
+Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   auto& s = state_;
   if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
     console_.PrintLine(texts::kNumericPrefix);

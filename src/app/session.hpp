@@ -44,11 +44,11 @@ class Session {
 
   // One request from the "CONVERT WHAT?" reading on.
   void QuantityRequest();
-  // Handles one typed quantity line; returns what comes next, or nullopt to
-  // read again at the same place.
-  std::optional<Next> HandleQuantityLine(std::string reply);
+  // Handles one typed quantity line (reworked in place); returns what comes
+  // next, or nullopt to read again at the same place.
+  std::optional<Next> HandleQuantityLine(std::string& reply);
   void TargetQuestion();
-  TargetNext HandleTargetReply(std::string reply);
+  TargetNext HandleTargetReply(std::string& reply);
   void ShowTargetPrompt();
   void EraseAndRewrite(std::string_view text);
   void ShowReuseNote(std::string_view remembered, std::string_view note, Ending rememberedEnding);
@@ -62,6 +62,10 @@ class Session {
   UnitDatabase units_;
   CycleState state_;
   TermMemo terms_;
+  // The replies being handled, kept from line to line so that their room is
+  // reused.
+  std::string quantityReply_;
+  std::string targetReply_;
   double exchangeRate_ = kDefaultExchangeRate;
   LazyWordCompleter completer_{units_};
 };

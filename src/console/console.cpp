@@ -15,8 +15,7 @@ bool SingleItem(std::string_view line, std::string& item) {
   while (pos < line.size() && isBlank(line[pos])) ++pos;
   if (pos < line.size() && line[pos] == '"') {
     const std::size_t close = line.find('"', pos + 1);
-    item = std::string(line.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos
-                                                                             : close - pos - 1));
+    item.assign(line.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1));
     if (close == std::string_view::npos) return true;
     pos = close + 1;
     while (pos < line.size() && isBlank(line[pos])) ++pos;
@@ -26,7 +25,7 @@ bool SingleItem(std::string_view line, std::string& item) {
   if (comma != std::string_view::npos) return false;
   std::size_t end = line.size();
   while (end > pos && isBlank(line[end - 1])) --end;
-  item = std::string(line.substr(pos, end - pos));
+  item.assign(line.substr(pos, end - pos));
   return true;
 }
 
@@ -53,19 +52,18 @@ Key Console::WaitKey() {
   }
 }
 
-std::string Console::ReadLine() {
+const std::string& Console::ReadLine() {
   // A run of typed-ahead text skips the Present before each of its keys:
   // the program does not wait for them.
   return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return WaitKey(); },
                        [this] { return keys_.TakeTypedRun(); });
 }
 
-std::string Console::ReadItem(std::string_view prompt) {
+const std::string& Console::ReadItem(std::string_view prompt) {
   while (true) {
     PrintText(prompt, Ending::Stay);
-    const std::string line = ReadLine();
-    std::string item;
-    if (SingleItem(line, item)) return item;
+    const std::string& line = ReadLine();
+    if (SingleItem(line, item_)) return item_;
     PrintText(Cp("Redo from start"), Ending::LineEnd);
   }
 }

@@ -48,13 +48,13 @@ class Console {
   Key WaitKey();
 
   // Reads a line typed at the cursor, echoed in the current colour, up to
-  // Enter; returns it exactly as typed. The cursor then stands at column 1 of
-  // the next row.
-  std::string ReadLine();
+  // Enter; returns it exactly as typed (valid until the next reading). The
+  // cursor then stands at column 1 of the next row.
+  const std::string& ReadLine();
   // Prints the prompt, reads a line and returns its single item (split at
-  // commas, quotes honoured, blanks trimmed). More than one item prints
-  // "Redo from start" and reads again.
-  std::string ReadItem(std::string_view prompt);
+  // commas, quotes honoured, blanks trimmed), valid until the next reading.
+  // More than one item prints "Redo from start" and reads again.
+  const std::string& ReadItem(std::string_view prompt);
 
   // Tab completes the word before the cursor against these words.
   void SetCompleter(const Completer* completer);
@@ -76,6 +76,7 @@ class Console {
   Presenter& presenter_;
   int historyChannel_ = 0;
   std::unique_ptr<LineEditor> editor_;
+  std::string item_;  // the last item read
 };
 
 }  // namespace tambrell

@@ -76,7 +76,7 @@ bool LineEditor::Apply(Screen& screen, Key key, std::size_t maxLength) {
   return false;
 }
 
-std::string LineEditor::Finish(Screen& screen) {
+const std::string& LineEditor::Finish(Screen& screen) {
   Locate(screen, line_.size());
   screen.PrintText({}, Ending::LineEnd);
   auto& history = history_[channel_];

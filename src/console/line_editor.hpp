@@ -44,10 +44,10 @@ class LineEditor {
   // `nextKey` blocks for a key; `typedRun` returns printable characters
   // already at hand (see KeySource::TakeTypedRun), which are appended as a
   // whole, exactly as if typed one by one, while the caret is at the end of
-  // the line. Returns the line; the cursor is left at column 1 of the row
-  // below it.
+  // the line. Returns the line (valid until the next Read); the cursor is
+  // left at column 1 of the row below it.
   template <typename NextKey, typename TypedRun>
-  std::string Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey,
+  const std::string& Read(Screen& screen, int historyChannel, std::size_t maxLength, NextKey&& nextKey,
                    TypedRun&& typedRun) {
     Begin(screen, historyChannel);
     while (true) {
@@ -66,7 +66,7 @@ class LineEditor {
   void Begin(Screen& screen, int historyChannel);
   // Returns true when the key ends the line.
   bool Apply(Screen& screen, Key key, std::size_t maxLength);
-  std::string Finish(Screen& screen);
+  const std::string& Finish(Screen& screen);
 
   void Insert(Screen& screen, std::uint8_t character, std::size_t maxLength);
   // Printable characters typed at the end of the line.
