@@ -131,13 +131,14 @@ ours.append("/\n")
 ours_path, theirs_path = os.path.join(work, "ours.txt"), os.path.join(work, "theirs.txt")
 open(ours_path, "w").writelines(ours)
 open(theirs_path, "w").writelines(theirs)
-# Five runs of each, taken in turn so that both see the same load on the
-# machine; the median CPU time of each program.
+# Eleven runs of each, taken in turn so that both see the same load on the
+# machine; the median CPU time of each program. (On a shared virtual machine
+# a single run can take half as long again as the next.)
 t_cpus, u_cpus = [], []
-for _ in range(5):
+for _ in range(11):
     t_cpus.append(child_usage([tambrell], ours_path)[0])
     u_cpus.append(child_usage(["units", "-t"], theirs_path)[0])
-t_cpu, u_cpu = sorted(t_cpus)[2], sorted(u_cpus)[2]
+t_cpu, u_cpu = sorted(t_cpus)[5], sorted(u_cpus)[5]
 t_rate, u_rate = count / t_cpu, count / u_cpu
 rows.append(("throughput, conversions per CPU-second", t_rate, u_rate, ratio(t_rate, u_rate)))
 t_rss = fresh_peak_rss([tambrell], ours_path)
