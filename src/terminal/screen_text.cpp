@@ -26,8 +26,6 @@ bool IsPrintableAscii(const RowGlyphs& glyphs) {
   return lowest >= 0x20 && highest < 0x7F;
 }
 
-// Printable ASCII without its trailing blanks: eight at a time, then one at
-// a time.
 // Eight glyphs from `at` as one word.
 std::uint64_t EightAt(const RowGlyphs& glyphs, std::size_t at) {
   std::uint64_t word;
@@ -45,6 +43,8 @@ char* CopyBlocks(char* out, const void* from, std::size_t count) {
   return out + count;
 }
 
+// The length of a printable ASCII row without its trailing blanks: found
+// eight glyphs at a time.
 std::size_t AsciiTextLength(const RowGlyphs& glyphs) {
   std::size_t end = glyphs.size();
   while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;
