@@ -12,34 +12,6 @@ constexpr int kZoneWidth = 14;
 // From this column on, a zone ending goes to the next row instead.
 constexpr int kLastZoneStart = 57;
 
-// Copies and fills of at most one row, inline: most texts printed are a few
-// to a few dozen bytes, for which a library call costs more than the work.
-// Whole words first, then one word that ends exactly at the end (it may
-// overlap the last whole one); below eight bytes one at a time.
-void CopyWithinRow(std::uint8_t* to, const char* from, std::size_t count) {
-  if (count < 8) {
-    for (std::size_t i = 0; i < count; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
-    return;
-  }
-  std::uint64_t word;
-  for (std::size_t i = 0; i + 8 <= count; i += 8) {
-    std::memcpy(&word, from + i, 8);
-    std::memcpy(to + i, &word, 8);
-  }
-  std::memcpy(&word, from + count - 8, 8);
-  std::memcpy(to + count - 8, &word, 8);
-}
-
-void FillWithinRow(std::uint8_t* to, std::uint8_t value, std::size_t count) {
-  if (count < 8) {
-    for (std::size_t i = 0; i < count; ++i) to[i] = value;
-    return;
-  }
-  const std::uint64_t word = 0x0101010101010101u * value;
-  for (std::size_t i = 0; i + 8 <= count; i += 8) std::memcpy(to + i, &word, 8);
-  std::memcpy(to + count - 8, &word, 8);
-}
-
 }  // namespace
 
 Screen::Screen() { ClearScreen(); }
@@ -111,8 +83,8 @@ void Screen::PutText(std::string_view cp437) {
     const auto first = static_cast<std::size_t>(column_ - 1);
     const std::size_t count = std::min(static_cast<std::size_t>(kScreenColumns) - first, cp437.size());
     ScreenRow& row = MutableRow(row_);
-    CopyWithinRow(row.glyphs.data() + first, cp437.data(), count);
-    FillWithinRow(row.attributes.data() + first, attribute, count);
+    std::memcpy(row.glyphs.data() + first, cp437.data(), count);
+    std::memset(row.attributes.data() + first, attribute, count);
     column_ += static_cast<int>(count);
     cp437.remove_prefix(count);
   }
