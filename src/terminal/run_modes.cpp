@@ -30,7 +30,7 @@ bool RunToEnd(ProgramBody program, Console& console) {
 
 bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-int RunOnTerminal(ProgramBody program) {
+int RunOnTerminal(ProgramBody program, const DialogueSettings& /*settings*/) {
   TerminalRestorer restorer(STDIN_FILENO);
   SignalRelay signals;  // before curses, which then leaves these signals alone
   CursesPresenter presenter(STDIN_FILENO, STDOUT_FILENO, restorer);

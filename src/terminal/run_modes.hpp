@@ -10,10 +10,16 @@ using ProgramBody = void (*)(Console&);
 // True when both standard input and standard output are terminals.
 bool StandardStreamsAreTerminal();
 
+// How the dialogue meets a terminal.
+struct DialogueSettings {
+  bool lineForm = false;     // asked for the line form (--line)
+  bool keepHistory = true;   // false: --no-history
+};
+
 // Runs `program` full screen on the terminal of standard input and output,
 // and gives the terminal back on every way out. After a normal end the last
 // screen stays visible. Returns the exit status.
-int RunOnTerminal(ProgramBody program);
+int RunOnTerminal(ProgramBody program, const DialogueSettings& settings);
 
 // Runs `program` on keys read from standard input, writing a plain transcript
 // to standard output. Returns the exit status.
