@@ -129,7 +129,7 @@ CursesPresenter::CursesPresenter(int inFd, int outFd, TerminalRestorer& restorer
     sixteenColours_ = COLORS >= 16;
     UseNormalColourAsPairZero();
   }
-  usesAlternateScreen_ = !TerminfoString("smcup").empty();
+  clearScreen_ = TerminfoString("clear");
   restorer_.SetCrashResetSequence(TerminfoString("sgr0") + TerminfoString("cnorm") +
                                   TerminfoString("rmcup"));
 }
@@ -178,7 +178,10 @@ void CursesPresenter::Close(const Screen* lastScreen) {
   const bool wasOpen = inCurses_;
   restorer_.Restore();
   if (!wasOpen || lastScreen == nullptr) return;
-  WriteOut(usesAlternateScreen_ ? CellsAsColouredText(CellsOf(*lastScreen)) : std::string("\r\n"));
+  // The closing screen stays on a cleared normal screen, from its top row,
+  // and the shell's prompt follows right below it.
+  const auto rows = static_cast<std::size_t>(ClosingRowCount(*lastScreen));
+  WriteOut(clearScreen_ + CellsAsColouredText(CellsOf(*lastScreen), rows));
 }
 
 void CursesPresenter::LeaveCurses() {

@@ -37,9 +37,9 @@ class CursesPresenter final : public Presenter, public TerminalControl {
   void Suspend() override;
   void Resume() override;
 
-  // Gives the terminal back. With `lastScreen`, that screen stays visible
-  // afterwards: when curses used the alternate screen it is written again on
-  // the normal one, in colour.
+  // Gives the terminal back. With `lastScreen` (the closing screen), its
+  // rows above the cursor are written again, in colour, on the cleared
+  // normal screen, and stay visible afterwards.
   void Close(const Screen* lastScreen);
 
   static constexpr const char* kTooSmallMessage = "Please enlarge the window to at least 80 x 25";
@@ -66,7 +66,7 @@ class CursesPresenter final : public Presenter, public TerminalControl {
   struct screen* curses_ = nullptr;
   bool inCurses_ = false;   // curses started and not yet left for good
   bool suspended_ = false;  // left for a while (Ctrl-Z)
-  bool usesAlternateScreen_ = false;
+  std::string clearScreen_;  // the terminal's sequence to clear and home
   bool sixteenColours_ = false;
   bool colours_ = false;
 

@@ -47,8 +47,8 @@ int RunOnPipes(ProgramBody program) {
   Console console(keys, presenter);
   presenter.Follow(console.screen());
   presenter.HoldRowsWhile([&keys] { return keys.KeyReady(); });
-  RunToEnd(program, console);
-  presenter.Finish(console.screen());
+  const bool ended = RunToEnd(program, console);
+  presenter.Finish(console.screen(), ended);
   return 0;
 }
 

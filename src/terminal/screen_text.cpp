@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "console/cp437.hpp"
@@ -161,9 +162,17 @@ void PlainRowWriter::Append(std::string& out, const ScreenRow& row) {
   out.append(text, static_cast<std::size_t>(Write(text, row) - text));
 }
 
-std::string CellsAsColouredText(const ScreenCells& cells) {
+int ClosingRowCount(const Screen& screen) {
+  int count = screen.CursorRow() - 1;
+  for (int row = kScreenRows; row > count; --row) {
+    if (!RowAsPlainText(screen.Row(row)).empty()) return row;
+  }
+  return count;
+}
+
+std::string CellsAsColouredText(const ScreenCells& cells, std::size_t rowCount) {
   std::string text;
-  for (const auto& row : cells) {
+  for (const auto& row : std::span(cells).first(std::min(rowCount, cells.size()))) {
     int current = -1;
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (row.attributes[i] != current) {

@@ -47,8 +47,14 @@ class PlainRowWriter {
   std::uint64_t uses_ = 0;
 };
 
-// Every row in full with SGR colour escapes (bright foregrounds as 90-97;
-// backgrounds are never bright), each row ending with a reset and CR LF.
-std::string CellsAsColouredText(const ScreenCells& cells);
+// The first `rowCount` rows in full with SGR colour escapes (bright
+// foregrounds as 90-97; backgrounds are never bright), each row ending with
+// a reset and CR LF.
+std::string CellsAsColouredText(const ScreenCells& cells, std::size_t rowCount = kScreenRows);
+
+// The rows of a closing screen worth keeping: those above the cursor (the
+// banner and the empty line after it), or up to the last row with text if
+// that is lower.
+int ClosingRowCount(const Screen& screen);
 
 }  // namespace tambrell

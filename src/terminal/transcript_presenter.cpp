@@ -45,10 +45,11 @@ void TranscriptPresenter::Present(const Screen&) {
   Flush();
 }
 
-void TranscriptPresenter::Finish(const Screen& screen) {
+void TranscriptPresenter::Finish(const Screen& screen, bool closing) {
   std::vector<std::string> rows;
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowAsPlainText(screen.Row(row)));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  const std::size_t kept = closing ? static_cast<std::size_t>(ClosingRowCount(screen)) : 0;
+  while (rows.size() > kept && rows.back().empty()) rows.pop_back();
   for (const auto& row : rows) {
     std::memcpy(Room(row.size() + 1), row.data(), row.size());
     pendingSize_ += row.size();

@@ -38,8 +38,9 @@ class TranscriptPresenter final : public Presenter {
   // key wait.
   void HoldRowsWhile(std::function<bool()> keyReady) { keyReady_ = std::move(keyReady); }
 
-  // Writes the final screen (its trailing empty rows left out).
-  void Finish(const Screen& screen);
+  // Writes the final screen (its trailing empty rows left out). A closing
+  // screen keeps the empty rows above the cursor.
+  void Finish(const Screen& screen, bool closing = false);
 
  private:
   void Flush();

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "pipes.hpp"
 #include "tmux_pane.hpp"
@@ -84,6 +86,34 @@ TEST_F(TmuxTest, DrawsInColourAndExitRestoresTheTerminalLeavingTheClosingScreen)
   const std::string closing = after.substr(0, after.find(kExitMark));
   EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
   EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+}
+
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(TmuxTest, AfterExitTheTerminalShowsTheBannerThenAnEmptyLineThenTheShell) {
+  TmuxPane pane(Quoted(TAMBRELL_BINARY) + "; echo '[after]'; exec sleep 600");
+  ASSERT_TRUE(pane.WaitFor(kRatePrompt));
+  pane.Type("/");
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor("[after]"));
+  std::ifstream golden(std::string(TAMBRELL_GOLDEN_DIR) + "/help/closing.txt");
+  std::stringstream expected;
+  expected << golden.rdbuf();
+  const auto banner = LinesOf(expected.str());
+  const auto shown = LinesOf(pane.Capture());
+  ASSERT_GE(banner.size(), 7u);
+  ASSERT_GE(shown.size(), 8u) << pane.Capture();
+  for (std::size_t row = 0; row < 7; ++row) {
+    EXPECT_EQ(shown[row], banner[row]) << "row " << row + 1 << "\n" << pane.Capture();
+  }
+  EXPECT_TRUE(banner[6].empty());
+  EXPECT_EQ(shown[7], "[after]") << pane.Capture();
 }
 
 TEST_F(TmuxTest, CtrlCLeavesThroughTheClosingScreen) {
@@ -196,6 +226,9 @@ TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
   for (std::size_t pos = 0; (pos = output.find('\n', pos)) != std::string::npos; ++pos) {
     EXPECT_TRUE(pos == 0 || output[pos - 1] != ' ') << "trailing blank before line end at " << pos;
   }
+  // It ends with the banner's last row and one empty line.
+  ASSERT_GE(output.size(), 5u);
+  EXPECT_EQ(output.substr(output.size() - 5), "╝\n\n") << output;
   // The whole dialogue is there, in order, although the closing screen
   // cleared it away.
   std::size_t at = 0;
