@@ -60,11 +60,18 @@ const std::string& Console::ReadLine() {
 }
 
 const std::string& Console::ReadItem(std::string_view prompt) {
+  bool redone = false;
   while (true) {
     PrintText(prompt, Ending::Stay);
     const std::string& line = ReadLine();
-    if (SingleItem(line, item_)) return item_;
-    PrintText(Cp("Redo from start"), Ending::LineEnd);
+    const bool single = SingleItem(line, item_);
+    if (!single) PrintText(Cp("Redo from start"), Ending::LineEnd);
+    // The question may be written over in place (the exchange rate's is):
+    // a transcript keeps the rejected reply, the message and the question
+    // asked again, as the screen showed them.
+    if (!single || redone) screen_.HandOverRowsAboveCursor();
+    if (single) return item_;
+    redone = true;
   }
 }
 

@@ -90,7 +90,7 @@ class Screen {
     if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
       if (!cp437.empty()) {  // an empty view may hold no address at all
         const auto first = static_cast<std::size_t>(column_ - 1);
-        ScreenRow& row = MutableRow(row_);
+        ScreenRow& row = WritableRow(row_);
         std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
         std::memset(row.attributes.data() + first, attribute_, cp437.size());
         column_ += static_cast<int>(cp437.size());
@@ -119,6 +119,13 @@ class Screen {
   void SetScrollListener(std::function<void(const ScreenRow&)> listener) {
     scrollListener_ = std::move(listener);
   }
+  // Gives the listener, at once, the rows above the cursor that it has not
+  // had yet in their present form: for rows that are about to be written
+  // over in place and would otherwise never reach a transcript. Such rows
+  // are not given again when they scroll off, unless they change first.
+  void HandOverRowsAboveCursor();
+  // How many rows at the top the listener already has in their present form.
+  int HandedOverRows() const { return handedOverRows_; }
 
  private:
   // Rows 1 to 24 are a ring, so that a scroll moves no cells: row 1 is in
@@ -128,6 +135,11 @@ class Screen {
     return row == kStatusRow ? kLastTextRow : slot - (slot >= kLastTextRow ? kLastTextRow : 0);
   }
   ScreenRow& MutableRow(int row) { return cells_[Slot(row)]; }
+  // A row about to be printed on: one the listener had goes back to it.
+  ScreenRow& WritableRow(int row) {
+    if (row <= handedOverRows_) handedOverRows_ = row - 1;
+    return MutableRow(row);
+  }
   void PutText(std::string_view cp437);
   void PrintTextAcrossRows(std::string_view cp437, Ending ending);
   // The cursor's move after a text: to the next row or the next zone.
@@ -146,6 +158,7 @@ class Screen {
   bool keyLabelsHidden_ = false;
   std::uint64_t scrollCount_ = 0;
   std::function<void(const ScreenRow&)> scrollListener_;
+  int handedOverRows_ = 0;
 };
 
 }  // namespace tambrell

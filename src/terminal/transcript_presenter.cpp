@@ -50,6 +50,9 @@ void TranscriptPresenter::Finish(const Screen& screen, bool closing) {
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowAsPlainText(screen.Row(row)));
   const std::size_t kept = closing ? static_cast<std::size_t>(ClosingRowCount(screen)) : 0;
   while (rows.size() > kept && rows.back().empty()) rows.pop_back();
+  // The rows at the top that the transcript has already.
+  rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(screen.HandedOverRows(),
+                                                                   static_cast<std::ptrdiff_t>(rows.size())));
   for (const auto& row : rows) {
     std::memcpy(Room(row.size() + 1), row.data(), row.size());
     pendingSize_ += row.size();

@@ -240,6 +240,21 @@ TEST(PipeRun, ExitGivesAPlainTranscriptEndingInTheClosingScreen) {
   }
 }
 
+TEST(PipeRun, ARejectedRateReplyShowsTheMessageAndTheQuestionAgain) {
+  int status = -1;
+  const std::string output = testing::RunOnPipes("1,5\n2\n/\n", 10s, status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::size_t at = 0;
+  for (const char* row : {"1 US_$ =1,5", "\nRedo from start\n", "1 US_$ =2\n",
+                          "New EXCHANGE RATE will now be:  1 US_$ = 2.00000", "┌CONVERT WHAT? ┐\n/\n"}) {
+    at = output.find(row, at);
+    ASSERT_NE(at, std::string::npos) << row << "\n" << output;
+  }
+  // Each row once: the rows handed over early do not come again.
+  EXPECT_EQ(output.find("Redo from start", output.find("Redo from start") + 1), std::string::npos) << output;
+  EXPECT_EQ(output.find(kTitle, output.find(kTitle) + 1), output.rfind(kTitle)) << output;
+}
+
 TEST(PipeRun, EndOfInputEndsWithTheScreenAsItStood) {
   int status = -1;
   const std::string output = testing::RunOnPipes("", 10s, status);
