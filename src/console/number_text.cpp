@@ -250,13 +250,14 @@ std::string FormatScientific(double value) { return std::string(ScientificText(v
 
 NumberText ScientificText(double value) {
   if (!std::isfinite(value)) return NonFiniteNumberText(value);
-  // Reduced to the nearest IEEE single. Beyond the range of the normal
-  // singles (where the single would be infinite, or zero or a denormal with
-  // fewer than 7 digits) the double itself is written, in the same layout:
-  // 1e39 gives 1.000 000 E+39.
-  const double magnitude = std::fabs(value);
-  const bool single_range = magnitude == 0 || (magnitude >= FLT_MIN && magnitude <= FLT_MAX);
-  const double reduced = single_range ? static_cast<double>(static_cast<float>(value)) : value;
+  // Reduced to the nearest IEEE single, denormal singles and zero included
+  // (1e-40 gives 9.999 946 E-41, 1e-46 gives zero, which shows no sign).
+  // Beyond the top of the single range, where the single would be infinite,
+  // the double itself is written in the same layout: 1e39 gives
+  // 1.000 000 E+39.
+  const bool single_range = std::fabs(value) <= FLT_MAX;
+  double reduced = single_range ? static_cast<double>(static_cast<float>(value)) : value;
+  if (reduced == 0) reduced = 0;  // no "-0.000 000"
   const DecimalDigits number = SignificantDigits(reduced, kSingleDigits);
 
   // "-d.ddd ddd E+xx  "; zero has count 0 and exponent 0, so all its digits

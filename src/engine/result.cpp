@@ -3,6 +3,7 @@
 // answer texts that the next prompt offers for reuse.
 #include <cmath>
 
+#include "console/control_flow.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
@@ -62,8 +63,18 @@ void ShowResult(EngineContext& context) {
 
   console.Print(Cp("     or:  "));
   // The raw answer as it reads back (the target after it never continues
-  // the number).
-  const double rawValue = shortest.readBack ? *shortest.readBack : TextToNumber(state.RawAnswerText);
+  // the number). Next to the top of the double range its 15 digits may read
+  // back beyond it: the answer itself is written then, as the RESULT row
+  // is already on the screen.
+  double rawValue = value;
+  if (shortest.readBack) {
+    rawValue = *shortest.readBack;
+  } else {
+    try {
+      rawValue = TextToNumber(state.RawAnswerText);
+    } catch (const FaultSignal&) {
+    }
+  }
   console.Print(ScientificText(rawValue).view());
   console.Print(target);
   console.PrintLine(Cp(",  (Single Precision);"));

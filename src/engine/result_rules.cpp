@@ -304,8 +304,9 @@ AnswerLayout LayoutAnswer(double value, bool currency, std::string_view raw) {
   LayoutText number(negative ? "-" : "");
   number += WithoutBlanks(ShortestText(d.integerPart).view());
   if (plain) {
-    add(" ");
-    add(number);
+    // The sign takes the place of the leading blank, as in the mask form.
+    add(negative ? "-" : " ");
+    add(std::string_view(number).substr(negative ? 1 : 0));
     if (needsPoint) add(".");
     if (!fractionShown.empty()) add(fractionShown);
   } else {

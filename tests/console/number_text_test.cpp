@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -305,8 +306,7 @@ TEST(FormatScientific, ExamplesZeroCarryAndRange) {
       {1.00000051, "1.000 000 E+00  "},
       {1e39, "1.000 000 E+39  "},  // beyond the single range: from the double
       {1e300, "1.000 000 E+300  "},
-      {-1e-300, "-1.000 000 E-300  "},
-      {1e-40, "1.000 000 E-40  "},  // below the normal singles: from the double
+      {-1e-300, "0.000 000 E+00  "},  // its single is zero, which shows no sign
       {16777205.0, "1.677 721 E+07  "},  // exact tie at the 8th digit: away
       {0.1, "1.000 000 E-01  "},
       {1.0, "1.000 000 E+00  "},
@@ -316,6 +316,27 @@ TEST(FormatScientific, ExamplesZeroCarryAndRange) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatScientific(c.value), c.text);
   }
+}
+
+// The single-precision layout of `value`, worked out by the C library from
+// the value converted to a float here.
+std::string SingleLayoutByTheLibrary(double value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.6e", static_cast<double>(static_cast<float>(value)));
+  const std::string text = digits;  // d.dddddde-XX
+  const std::size_t e = text.find('e');
+  std::string exponent = text.substr(e + 1);  // -41
+  if (exponent.size() == 2) exponent.insert(1, "0");
+  return text.substr(0, 5) + " " + text.substr(5, 3) + " E" + exponent + "  ";
+}
+
+TEST(FormatScientific, ValuesBelowTheNormalSinglesAreReducedToTheirSingle) {
+  for (const double value : {1e-40, 3.3e-39, 1.17e-38, 2.5e-44}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(FormatScientific(value), SingleLayoutByTheLibrary(value));
+  }
+  EXPECT_EQ(FormatScientific(1e-40), "9.999 946 E-41  ");
+  EXPECT_EQ(FormatScientific(1e-46), "0.000 000 E+00  ");  // rounds to zero as a single
 }
 
 // ------------------------------------------------------------ TextToNumber

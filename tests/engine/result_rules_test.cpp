@@ -91,12 +91,12 @@ TEST(LayoutAnswer, ShowsTheExponentFormAfterItsGroupedDigits) {
 
 TEST(LayoutAnswer, NegativeAnswersAreRoundedByTheirMagnitudeAndKeepTheirSign) {
   const LayoutCase cases[] = {
-      {-0.25, " -0.25 ", true, "-0.25"},
-      {-2.0000012, " -2.", true, "-2."},
-      {-2.9999999999999, " -3.", true, "-3."},
-      {-3, " -3.", true, "-3."},
+      {-0.25, "-0.25 ", true, "-0.25"},
+      {-2.0000012, "-2.", true, "-2."},
+      {-2.9999999999999, "-3.", true, "-3."},
+      {-3, "-3.", true, "-3."},
       {-2344.57777777778, "-2,344.577 777 777 78 ", true, "-2344.57777777778"},
-      {-1.5e20, " -1.5 D+20", false, "-1.5D+20"},
+      {-1.5e20, "-1.5 D+20", false, "-1.5D+20"},
       {-0.0000012, " 0.", true, "0."},  // shown as zero: no sign
   };
   ExpectLayouts(std::begin(cases), std::end(cases), false);

@@ -98,7 +98,7 @@ TEST_F(ShowResultTest, ANegativeAnswerKeepsItsSignOnEveryRow) {
   console().PrintLine("METRE");
   ParseTarget("METRE");
   ShowResult(context);
-  EXPECT_EQ(Row(6), " RESULT:  -0.25  Metre, (±Absolutely or effectively so);");
+  EXPECT_EQ(Row(6), " RESULT: -0.25  Metre, (±Absolutely or effectively so);");
   EXPECT_EQ(Row(7), "     or:  -2.500 000 E-01  Metre,  (Single Precision);");
   EXPECT_EQ(Row(8), "      x:  -.25 Metre,  (RAW answer!).");
   EXPECT_EQ(state.AbsAnswerText, "-0.25 Metre");
@@ -111,7 +111,7 @@ TEST_F(ShowResultTest, ANegativeAnswerTakesThePluralOfItsMagnitude) {
   ParseTarget("INCHES");
   ShowResult(context);
   EXPECT_EQ(Row(5), "Inches");
-  EXPECT_EQ(Row(6), " RESULT:  -36. Inches, (±Absolutely or effectively so);");
+  EXPECT_EQ(Row(6), " RESULT: -36. Inches, (±Absolutely or effectively so);");
 }
 
 TEST_F(ShowResultTest, MoneyShowsItsFractionToFourPlaces) {
