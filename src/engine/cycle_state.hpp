@@ -32,6 +32,7 @@ struct CycleState {
   std::string sourceNumeratorText;
   std::string sourceText;
   std::string targetNumeratorText;
+  std::size_t targetLastNumeratorStart = 0;  // where the target's last numerator term starts
 };
 
 }  // namespace tambrell

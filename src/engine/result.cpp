@@ -19,7 +19,7 @@ void ShowResult(EngineContext& context) {
 
   // A negative answer takes the form of its magnitude: -36 Inches.
   SettleTargetPlural(state.LastTargetText, std::fabs(value), state.pluralSuffix,
-                     state.spelling.FixedFormFlag);
+                     state.spelling.FixedFormFlag, state.targetLastNumeratorStart);
   state.spelling.FixedFormFlag = false;
   ApplyTargetFixUps(state.LastTargetText);
   const std::string& target = state.LastTargetText;

@@ -231,8 +231,8 @@ void TrimTrailingPairs(Digits& d) {
 }  // namespace
 
 void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix,
-                        bool fixedForm) {
-  for (std::size_t i = 2; i <= targetText.size(); ++i) {
+                        bool fixedForm, std::size_t from) {
+  for (std::size_t i = from + 2; i <= targetText.size(); ++i) {
     if (i < targetText.size() && targetText[i] != '^' && targetText[i] != ' ') continue;
     const bool endsInS = targetText[i - 1] == 's';
     for (const PluralRow& row : kPluralRows) {

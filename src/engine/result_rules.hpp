@@ -12,10 +12,12 @@
 
 namespace tambrell {
 
-// Singular or plural of the first word of the target text for the answer
-// `value`: an "s" is dropped for values up to 1, `pluralSuffix` is added
-// otherwise, and a fixed form is left alone.
-void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix, bool fixedForm);
+// Singular or plural of the first word from `from` on (the last numerator
+// term) of the target text for the answer `value`: an "s" is dropped for
+// values up to 1, `pluralSuffix` is added otherwise, and a fixed form is
+// left alone.
+void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix, bool fixedForm,
+                        std::size_t from = 0);
 
 // Targets that begin with HERTZ, LUX, OTHERCURRENC or SIEMEN become that
 // single word.

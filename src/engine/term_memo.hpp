@@ -19,6 +19,7 @@ struct TermResolution {
   int unit = -1;              // index into the unit table
   double prefixProduct = 1;   // the values of the prefixes stripped, multiplied
   std::string stem;           // prefixes spelled out, then the unit's text
+  std::string plainStem;      // the same with the unit's name as the table spells it
   std::string autoEnding;     // the ending a source numerator shows
   std::string pluralEnding;   // the ending a target numerator shows
   bool fixedForm = false;     // the term's own spelling fixed its form

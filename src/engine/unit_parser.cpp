@@ -56,6 +56,7 @@ class SpecParser {
   void Parse(std::string_view unitsText) {
     state_.sourceNumeratorText.clear();
     state_.targetNumeratorText.clear();
+    if (!source_) state_.targetLastNumeratorStart = 0;
     std::string_view rest = unitsText;
     while (true) {
       const std::size_t start = rest.find_first_not_of(' ');
@@ -85,22 +86,43 @@ class SpecParser {
     }
 
     SpellingFlags& flags = state_.spelling;
+    const bool numerator = sign_ > 0;
+    if (numerator && !lastNumeratorPlain_.empty()) {
+      // The term before stays without its ending, and the form it fixed no
+      // longer decides the ending, which moves to this term.
+      numeratorHead_.append(lastNumeratorPlain_).push_back(' ');
+      lastNumeratorPlain_.clear();
+      if (!source_) flags.FixedFormFlag = false;
+    }
     TermResolution& resolved = Resolve(name, powerText, rest);
     flags.FixedFormFlag = flags.FixedFormFlag || resolved.fixedForm;
     flags.CurrencyFlag = flags.CurrencyFlag || resolved.currency;
     // Denominator terms show no ending; source numerators follow the number,
     // target numerators keep the ending typed.
     std::string_view ending;
-    if (sign_ > 0) ending = source_ ? resolved.autoEnding : resolved.pluralEnding;
+    if (numerator) ending = source_ ? resolved.autoEnding : resolved.pluralEnding;
     display_.assign(resolved.stem).append(ending).append(powerText);
+    if (numerator) {
+      lastNumeratorPlain_.assign(resolved.plainStem).append(powerText);
+      if (!source_) state_.targetLastNumeratorStart = numeratorHead_.size();
+    } else {
+      if (!denominators_.empty()) denominators_.push_back(' ');
+      denominators_.append(display_);
+    }
     WriteTexts();
     flags.PluralEnding.clear();
 
     ApplyTerm(resolved, power);
     if (!source_) {
-      // Negative answers take the form of their magnitude.
-      AdjustTargetText(state_.LastTargetText, std::fabs(state_.runningValue), state_.pluralSuffix,
-                       flags.FixedFormFlag);
+      // The form of the answer's units is settled on the last numerator
+      // term and what follows it. Negative answers take the form of their
+      // magnitude.
+      std::string& target = state_.LastTargetText;
+      const std::size_t from = std::min(state_.targetLastNumeratorStart, target.size());
+      targetTail_.assign(target, from);
+      AdjustTargetText(targetTail_, std::fabs(state_.runningValue), state_.pluralSuffix, flags.FixedFormFlag);
+      target.resize(from);
+      target.append(targetTail_);
     }
   }
 
@@ -154,51 +176,47 @@ class SpecParser {
     std::string_view unitText = record.name;
     AdjustSourceEnding(record.name, unitText, sourceNumber_, autoEnding_, flags.PluralEnding, resolved.fixedForm);
     resolved.stem.assign(prefixText_).append(unitText);
+    resolved.plainStem.assign(prefixText_).append(record.name);
     resolved.autoEnding = autoEnding_;
     resolved.pluralEnding = flags.PluralEnding;
     if (memo == nullptr || asked) return resolved;
     return memo->Remember(name, aboveOne, pluralIn, std::move(resolved));
   }
 
-  // The texts of the term once its unit is known; only the last numerator
-  // term and the last PER term show.
+  // The texts once the term's unit is known: the numerator terms in order
+  // (only the last with its ending), then " PER " and the denominator terms
+  // in order. Numerators always come first: PER holds for the rest.
   void WriteTexts() {
-    if (source_) {
-      if (sign_ > 0) {
-        state_.sourceNumeratorText = display_;
-        state_.sourceText = display_;
-      } else {
-        state_.sourceText.assign(state_.sourceNumeratorText).append(kPer).append(display_);
-      }
-      state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
-    } else if (sign_ > 0) {
-      state_.targetNumeratorText = display_;
-      state_.LastTargetText = display_;
+    std::string& numeratorText = source_ ? state_.sourceNumeratorText : state_.targetNumeratorText;
+    std::string& wholeText = source_ ? state_.sourceText : state_.LastTargetText;
+    if (sign_ > 0) {
+      numeratorText.assign(numeratorHead_).append(display_);
+      wholeText = numeratorText;
     } else {
-      state_.LastTargetText.assign(state_.targetNumeratorText).append(kPer).append(display_);
+      wholeText.assign(numeratorText).append(kPer).append(denominators_);
     }
+    if (source_) state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
   }
 
   // The texts while prefixes are being stripped, with the rest of the term
   // as it stands; they remain if the term turns out undefined.
   void WriteProvisionalTexts(std::string_view powerText) {
     const SpellingFlags& flags = state_.spelling;
-    if (source_) {
-      if (sign_ > 0) {
-        state_.sourceText.assign(prefixText_).append(term_).append(autoEnding_).append(powerText);
-      } else {
-        state_.sourceText.assign(state_.sourceNumeratorText).append(kPer).append(prefixText_);
-      }
-      state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
-    } else if (sign_ > 0) {
-      state_.targetNumeratorText.assign(prefixText_)
+    std::string& numeratorText = source_ ? state_.sourceNumeratorText : state_.targetNumeratorText;
+    std::string& wholeText = source_ ? state_.sourceText : state_.LastTargetText;
+    if (sign_ > 0) {
+      wholeText.assign(numeratorHead_)
+          .append(prefixText_)
           .append(term_)
-          .append(flags.PluralEnding)
+          .append(source_ ? autoEnding_ : flags.PluralEnding)
           .append(powerText);
-      state_.LastTargetText = state_.targetNumeratorText;
+      if (!source_) numeratorText = wholeText;
     } else {
-      state_.LastTargetText.assign(state_.targetNumeratorText).append(kPer).append(prefixText_);
+      wholeText.assign(numeratorText).append(kPer).append(denominators_);
+      if (!denominators_.empty()) wholeText.push_back(' ');
+      wholeText.append(prefixText_);
     }
+    if (source_) state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
   }
 
   // runningValue / (factor / prefixProduct) ^ (power x sign x SpecSign), and
@@ -249,6 +267,10 @@ class SpecParser {
   std::string prefixText_;
   std::string autoEnding_;
   std::string display_;
+  std::string numeratorHead_;       // the numerator terms before the last, each with a blank
+  std::string lastNumeratorPlain_;  // the last numerator term without its ending
+  std::string denominators_;        // the terms after PER, separated by blanks
+  std::string targetTail_;
 };
 
 }  // namespace

@@ -50,8 +50,10 @@ TEST_F(ParseUnitSpecTest, SourceDisplayTextsFollowTheNumberAndTheTable) {
       {"5", "CENTURIES", "5 Centuries"},
       {"5", "kg", "5 KiloGrams"},
       {"62", "MILES PER FOOT", "62 Miles PER Feet"},  // the irregular form shows after PER
-      {"5", "METRE PER SECOND PER SECOND", "5 Metres PER Second"},
-      {"5", "NEWTON METRE", "5 Metres"},  // only the last numerator term shows
+      {"5", "METRE PER SECOND PER SECOND", "5 Metres PER Second Second"},
+      {"5", "NEWTON METRE", "5 Newton Metres"},  // the ending on the last numerator term only
+      {"2", "METRES SECONDS", "2 Metre Seconds"},
+      {"3", "FOOT POUND PER HOUR MINUTE", "3 Foot Pounds PER Hour Minute"},
       {"5", "PER SECOND", "5  PER Second"},
       {"2", "METRE^2", "2 Metres^2"},
       {"2*3.5", "METRES", "2*3.5 Metres"},  // the number part is read up to the operator
@@ -244,10 +246,10 @@ TEST_F(ParseUnitSpecTest, AFixedFormFromAnEarlierTermDoesNotHideTheEndingOfALate
   // FOOT sets the fixed form; METRE after it still takes its ending, and
   // GAUSS after it still drops one.
   ParseSource("5", "FOOT METRE");
-  EXPECT_EQ(state.LastQuantityText, "5 Metres");
+  EXPECT_EQ(state.LastQuantityText, "5 Foot Metres");
   state = CycleState{};
   ParseSource("5", "FOOT GAUSS");
-  EXPECT_EQ(state.LastQuantityText, "5 Gauss");
+  EXPECT_EQ(state.LastQuantityText, "5 Foot Gauss");
   EXPECT_TRUE(state.spelling.FixedFormFlag);
 }
 
