@@ -7,6 +7,7 @@
 #include "app/dialogue_texts.hpp"
 #include "console/ascii.hpp"
 #include "console/control_flow.hpp"
+#include "console/number_text.hpp"
 #include "console/rows.hpp"
 #include "engine/term_text.hpp"
 #include "help/help.hpp"
@@ -54,11 +55,48 @@ void Session::RunCycles() {
     try {
       StartCycle();
       QuantityRequest();
-    } catch (const EndRequestSignal&) {
-      // The message is on the screen; a new cycle follows.
+    } catch (const RequestFailure& failure) {
+      console_.PrintLine(failure.message);
+      ReportFailure({failure.message}, failure.term);
     } catch (const FaultSignal&) {
+      ReportFailure({std::string(texts::kFaultNoticeFirst)});
       ShowFaultNotice();
     }
+  }
+}
+
+void Session::Report(RequestOutcome outcome) {
+  if (listener_ != nullptr) listener_->Outcome(outcome);
+}
+
+void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm) {
+  if (listener_ == nullptr) return;
+  RequestOutcome outcome;
+  outcome.kind = OutcomeKind::Failure;
+  outcome.message = std::move(message);
+  outcome.unknownTerm = std::move(unknownTerm);
+  listener_->Outcome(outcome);
+}
+
+void Session::ReportCommand() {
+  if (listener_ == nullptr) return;
+  RequestOutcome outcome;
+  outcome.kind = OutcomeKind::DialogueCommand;
+  listener_->Outcome(outcome);
+}
+
+void Session::ShowHelp(HelpSubject subject) {
+  if (listener_ != nullptr) {
+    RequestOutcome outcome;
+    outcome.kind = OutcomeKind::Help;
+    outcome.subject = subject;
+    listener_->Outcome(outcome);
+    return;
+  }
+  if (subject == HelpSubject::Disclaimer) {
+    ShowDisclaimerPage(console_, state_.DisclaimerMode);
+  } else {
+    RunHelpChain(console_, units_, subject);
   }
 }
 
@@ -113,25 +151,30 @@ void Session::QuantityRequest() {
 std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
   auto& s = state_;
   if (reply == "=") {
+    ReportCommand();
     if (StartsWith(s.ReuseText, "0")) s.ReuseText.replace(0, 2, "0.");
     reply = s.ReuseText;
     EraseAndRewrite(reply);
   } else if (reply.empty()) {
+    ReportCommand();
     reply = s.ReuseText == s.LastQuantityText ? s.ReuseText : s.RawAnswerText;
     EraseAndRewrite(reply);
   }
 
   if (reply == "'") {
+    ReportCommand();
     s.ReuseText = s.LastQuantityText;
     ShowReuseNote(s.LastQuantityText, texts::kPreviousQuantityNote, Ending::LineEnd);
     return std::nullopt;
   }
   if (IsOneOf(reply, kAnswerWords)) {
+    ReportCommand();
     s.ReuseText = s.AbsAnswerText;
     ShowReuseNote(s.RawAnswerText, texts::kRawAnswerNote, Ending::Stay);
     return std::nullopt;
   }
   if (IsOneOf(reply, kClearWords)) {
+    ReportCommand();
     console_.ClearTextArea();
     return Next::NewCycle;
   }
@@ -140,20 +183,20 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
     return Next::PromptEntry;
   }
   if (const auto subject = HelpWordSubject(reply)) {
-    if (*subject == HelpSubject::Disclaimer) {
-      ShowDisclaimerPage(console_, s.DisclaimerMode);
-    } else {
-      RunHelpChain(console_, units_, *subject);
-    }
+    ShowHelp(*subject);
     return Next::NewCycle;
   }
-  if (!reply.empty() && IsExitCharacter(reply[0])) RequestExit();
+  if (!reply.empty() && IsExitCharacter(reply[0])) {
+    ReportCommand();
+    RequestExit();
+  }
 
   DropUnderscores(s.TypedQuantityText.assign(reply));
   reply = FilterNumberPart(s.TypedQuantityText);
   const std::size_t blank = reply.find(' ');
   if (blank == std::string::npos || blank + 1 >= reply.size()) {
     ShowInputErrorHelp(console_, s.TypedQuantityText);
+    ReportFailure({s.TypedQuantityText + std::string(InputErrorBanner())});
     return Next::NewCycle;
   }
   s.LastQuantityText = reply;
@@ -163,23 +206,32 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
   if (termtext::EndsWithUpper(reply, "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
 
   if (const auto scale = RecogniseTemperature(reply)) {
-    ConvertTemperature(console_, reply, *scale);
+    TemperatureReport report = ConvertTemperature(console_, reply, *scale);
+    RequestOutcome outcome;
+    outcome.kind = OutcomeKind::Temperature;
+    outcome.rows = std::move(report.rows);
+    for (const double value : report.values) outcome.values.push_back(NumberToText(value).substr(1));
+    Report(std::move(outcome));
     return Next::NewCycle;
   }
   EngineContext engine = Engine();
   if (reply.front() == '?') {
     s.SpecSign = +1;
-    ShowDimensionality(engine, std::string_view(reply).substr(1));
+    ReportDimensions(ShowDimensionality(engine, std::string_view(reply).substr(1)));
     return Next::NewCycle;
   }
   if (reply.front() == '-') {
     console_.PrintLine(texts::kNegativeSign);
+    ReportFailure({std::string(texts::kNegativeSign)});
     s.LastQuantityText = s.SavedQuantityText;
     return Next::PromptEntry;
   }
-  s.runningValue = EvaluateNumber(console_, reply);
+  bool pairingError = false;
+  s.runningValue = EvaluateNumber(reply, pairingError);
+  if (pairingError) console_.PrintLine(PairingErrorMessage());
   if (s.runningValue == 0) {
     ShowNumericInputMessage(console_);
+    ReportFailure(pairingError ? std::vector<std::string>{std::string(PairingErrorMessage())} : NumericInputMessage());
     return Next::NewCycle;
   }
   const std::size_t unitsStart = reply.find(' ');
@@ -208,6 +260,7 @@ void Session::ShowTargetPrompt() {
 }
 
 void Session::TargetQuestion() {
+  if (listener_ != nullptr) listener_->TargetAsked();
   TargetNext step = TargetNext::TargetPrompt;
   while (step != TargetNext::Done) {
     if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
@@ -223,6 +276,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   auto& s = state_;
   if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
     console_.PrintLine(texts::kNumericPrefix);
+    ReportFailure({std::string(texts::kNumericPrefix)});
     return TargetNext::PromptEntry;
   }
   if (IsOneOf(reply, kExchangeRateWords)) {
@@ -232,6 +286,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     return TargetNext::TargetPrompt;
   }
   if (IsOneOf(reply, kClearWords)) {
+    ReportCommand();
     console_.ClearTextArea();
     console_.Print(Cp("┌"));
     console_.Print("CONVERT WHAT? ");
@@ -240,24 +295,23 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     return TargetNext::PromptEntry;
   }
   if (const auto subject = HelpWordSubject(reply)) {
-    if (*subject == HelpSubject::Disclaimer) {
-      ShowDisclaimerPage(console_, s.DisclaimerMode);
-    } else {
-      RunHelpChain(console_, units_, *subject);
-    }
+    ShowHelp(*subject);
     if (*subject != HelpSubject::SiDefinitions) console_.PrintLine();
     console_.PrintLine(s.TypedQuantityText);
     return TargetNext::TargetPrompt;
   }
   if (!reply.empty() && (reply[0] == '-' || reply[0] == '+')) {
     console_.PrintLine(texts::kSignPrefix);
+    ReportFailure({std::string(texts::kSignPrefix)});
     return TargetNext::PromptEntry;
   }
   if (reply == "=" || reply.empty()) {
+    ReportCommand();
     reply = s.LastTargetText;
     EraseAndRewrite(reply);
   }
   if (reply == "'") {
+    ReportCommand();
     ShowReuseNote(s.LastTargetText, texts::kPreviousTargetNote, Ending::LineEnd);
     return TargetNext::ReRead;
   }
@@ -272,25 +326,47 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     s.DimensionBalance = {};
     s.NumberPartText = "? ";
     s.SpecSign = +1;
-    ShowDimensionality(engine, std::string_view(reply).substr(1));
+    ReportDimensions(ShowDimensionality(engine, std::string_view(reply).substr(1)));
     s.LastQuantityText = quantity;
     s.NumberPartText = numberPart;
     return TargetNext::Done;
   }
   if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
   if (termtext::EqualsUpper(reply, "CC")) reply = "CubicCentiMetre";
-  if ((!reply.empty() && IsExitCharacter(reply[0])) || reply == "END" || reply == "EXIT") RequestExit();
+  if ((!reply.empty() && IsExitCharacter(reply[0])) || reply == "END" || reply == "EXIT") {
+    ReportCommand();
+    RequestExit();
+  }
 
   ParseUnitSpec(engine, reply);
-  bool compatible = true;
+  std::vector<std::string> incompatible;
   for (int i = 0; i < kDimensionCount; ++i) {
     if (s.DimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
-    compatible = false;
-    console_.Print(units_.dimensionNames[static_cast<std::size_t>(i)]);
+    const std::string_view name = units_.dimensionNames[static_cast<std::size_t>(i)];
+    console_.Print(name);
     console_.PrintLine(texts::kDimensionIncompatibility);
+    incompatible.push_back(std::string(name).append(texts::kDimensionIncompatibility));
   }
-  if (compatible) ShowResult(engine);
+  if (!incompatible.empty()) {
+    ReportFailure(std::move(incompatible));
+    return TargetNext::Done;
+  }
+  Answer answer = ShowResult(engine);
+  if (listener_ != nullptr) {
+    RequestOutcome outcome;
+    outcome.kind = OutcomeKind::Answer;
+    outcome.rows = {std::move(answer.result), std::move(answer.single), std::move(answer.raw)};
+    outcome.values = {std::move(answer.rawNumber)};
+    listener_->Outcome(outcome);
+  }
   return TargetNext::Done;
+}
+
+void Session::ReportDimensions(PrintedRow row) {
+  RequestOutcome outcome;
+  outcome.kind = OutcomeKind::Dimensionality;
+  outcome.rows.push_back(std::move(row));
+  Report(std::move(outcome));
 }
 
 // Blanks the three rows above the cursor and shows `text` on the highest.

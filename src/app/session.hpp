@@ -8,6 +8,7 @@
 
 #include "console/console.hpp"
 #include "engine/cycle_state.hpp"
+#include "app/request_outcome.hpp"
 #include "app/word_completer.hpp"
 #include "engine/engine.hpp"
 #include "units/unit_database.hpp"
@@ -31,6 +32,11 @@ class Session {
 
   const CycleState& state() const { return state_; }
   double exchangeRate() const { return exchangeRate_; }
+  const UnitDatabase& units() const { return units_; }
+
+  // Each request's outcome goes to `listener` too; help subjects then go
+  // only there.
+  void SetListener(RequestListener* listener) { listener_ = listener; }
 
  private:
   // Where the dialogue goes after a quantity line or a target reply.
@@ -55,6 +61,12 @@ class Session {
 
   std::optional<double> AskExchangeRate();
   void ShowExchangeRate();
+  // Shows a help subject, or hands it to the listener.
+  void ShowHelp(HelpSubject subject);
+  void Report(RequestOutcome outcome);
+  void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {});
+  void ReportCommand();
+  void ReportDimensions(PrintedRow row);
 
   EngineContext Engine() { return EngineContext{console_, units_, state_, &terms_}; }
 
@@ -67,6 +79,7 @@ class Session {
   std::string quantityReply_;
   std::string targetReply_;
   double exchangeRate_ = kDefaultExchangeRate;
+  RequestListener* listener_ = nullptr;
   LazyWordCompleter completer_{units_};
 };
 

@@ -47,16 +47,19 @@ std::optional<Key> Console::PollKey() { return keys_.Next(false); }
 
 Key Console::WaitKey() {
   presenter_.Present(screen_);
-  while (true) {
-    if (auto key = keys_.Next(true)) return *key;
-  }
+  return keys_.NextSingleKey();
 }
 
 const std::string& Console::ReadLine() {
   // A run of typed-ahead text skips the Present before each of its keys:
   // the program does not wait for them.
-  return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return WaitKey(); },
-                       [this] { return keys_.TakeTypedRun(); });
+  auto nextKey = [this] {
+    presenter_.Present(screen_);
+    while (true) {
+      if (auto key = keys_.Next(true)) return *key;
+    }
+  };
+  return editor_->Read(screen_, historyChannel_, kMaxLineLength, nextKey, [this] { return keys_.TakeTypedRun(); });
 }
 
 const std::string& Console::ReadItem(std::string_view prompt) {

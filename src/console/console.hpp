@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keys.hpp"
 #include "console/presenter.hpp"
@@ -14,6 +15,17 @@ namespace tambrell {
 
 class Completer;
 class LineEditor;
+
+// Told of each one-key question and the reading it took, for a caller that
+// answers without a keyboard and reports what was chosen.
+class AnswerLog {
+ public:
+  virtual ~AnswerLog() = default;
+  // `word` as typed (upper case), `chosen` and the other readings as unit
+  // names.
+  virtual void Answered(std::string_view word, std::string_view chosen,
+                        const std::vector<std::string_view>& others) = 0;
+};
 
 class Console {
  public:
@@ -44,7 +56,8 @@ class Console {
 
   // Returns at once: a key if one is waiting, else nullopt.
   std::optional<Key> PollKey();
-  // Shows the screen and blocks until a key arrives (no busy wait).
+  // Shows the screen and blocks until a key arrives (no busy wait): the
+  // answer to a one-key question or a "press any key".
   Key WaitKey();
 
   // Reads a line typed at the cursor, echoed in the current colour, up to
@@ -58,6 +71,9 @@ class Console {
 
   // Tab completes the word before the cursor against these words.
   void SetCompleter(const Completer* completer);
+
+  void SetAnswerLog(AnswerLog* log) { answerLog_ = log; }
+  AnswerLog* answerLog() const { return answerLog_; }
 
   // Line history is kept per prompt; the caller says which prompt reads.
   void SetHistoryChannel(int channel) { historyChannel_ = channel; }
@@ -77,6 +93,7 @@ class Console {
   int historyChannel_ = 0;
   std::unique_ptr<LineEditor> editor_;
   std::string item_;  // the last item read
+  AnswerLog* answerLog_ = nullptr;
 };
 
 }  // namespace tambrell

@@ -3,12 +3,21 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 namespace tambrell {
 
-// A message has been printed and the request is over: start a new cycle.
-struct EndRequestSignal {};
-[[noreturn]] inline void EndRequest() { throw EndRequestSignal{}; }
+// A request that cannot be answered: its message, one row as the dialogue
+// prints it at the cursor, ends the request and a new cycle starts.
+enum class FailureKind { PowerError, UndefinedUnit };
+struct RequestFailure {
+  FailureKind kind;
+  std::string message;  // code page 437
+  std::string term;     // for an undefined unit: what is left of the term
+};
+[[noreturn]] inline void FailRequest(FailureKind kind, std::string message, std::string term = {}) {
+  throw RequestFailure{kind, std::move(message), std::move(term)};
+}
 
 // What a built-in operation failed at. Every kind ends in the same notice.
 enum class FaultKind {

@@ -99,6 +99,14 @@ inline void AppendGlyphUtf8(std::string& out, std::uint8_t glyph) {
   out.append(utf8.bytes, utf8.length);
 }
 
+// A code-page-437 text in UTF-8: every byte as the glyph it shows.
+inline std::string Utf8Of(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (const char c : cp437) AppendGlyphUtf8(out, static_cast<std::uint8_t>(c));
+  return out;
+}
+
 // A fixed text converted to code page 437 at compile time. Construct it from
 // a UTF-8 string literal; a character without a code-page-437 glyph is a
 // compile-time error.

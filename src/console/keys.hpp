@@ -53,6 +53,15 @@ class KeySource {
   // reader that then takes text in runs instead of key by key. The view
   // lasts until the next call. A source that cannot tell returns none.
   virtual std::string_view TakeTypedRun() { return {}; }
+
+  // The key that answers a one-key question or a "press any key" wait.
+  // A source without a keyboard answers with Enter, which takes every
+  // question's default.
+  virtual Key NextSingleKey() {
+    while (true) {
+      if (auto key = Next(true)) return *key;
+    }
+  }
 };
 
 }  // namespace tambrell

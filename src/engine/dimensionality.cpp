@@ -10,20 +10,40 @@ namespace tambrell {
 namespace {
 
 // "NAME " for an exponent of magnitude 1, else "NAME^n " (n without sign).
-void PrintDimension(Console& console, std::string_view name, int magnitude) {
-  console.Print(name);
+void AddDimension(PrintedRow& row, std::string_view name, int magnitude) {
+  row.Add(name);
   if (magnitude > 1) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    console.Print(Cp("^"));
-    console.Print(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    row.Add(Cp("^"));
+    row.Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-  console.Print(Cp(" "));
+  row.Add(Cp(" "));
 }
 
 }  // namespace
 
-void ShowDimensionality(EngineContext& context, std::string_view unitsText) {
+PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units) {
+  PrintedRow row;
+  const auto& names = units.dimensionNames;
+  bool anyNegative = false;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int exponent = state.DimensionBalance[i];
+    if (exponent > 0) AddDimension(row, names[i], exponent);
+    if (exponent < 0) anyNegative = true;
+  }
+  if (anyNegative) {
+    row.Add(Cp("PER "));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const int exponent = state.DimensionBalance[i];
+      if (exponent < 0) AddDimension(row, names[i], -exponent);
+    }
+  }
+  row.Add({});  // the row ends, empty or not
+  return row;
+}
+
+PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText) {
   Console& console = context.console;
   CycleState& state = context.state;
   state.SpecSign = +1;
@@ -36,21 +56,9 @@ void ShowDimensionality(EngineContext& context, std::string_view unitsText) {
   console.PrintLine(state.LastQuantityText);
   state.spelling.FixedFormFlag = false;
 
-  const auto& names = context.units.dimensionNames;
-  bool anyNegative = false;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const int exponent = state.DimensionBalance[i];
-    if (exponent > 0) PrintDimension(console, names[i], exponent);
-    if (exponent < 0) anyNegative = true;
-  }
-  if (anyNegative) {
-    console.Print(Cp("PER "));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const int exponent = state.DimensionBalance[i];
-      if (exponent < 0) PrintDimension(console, names[i], -exponent);
-    }
-  }
-  console.PrintLine();
+  PrintedRow dimensions = DimensionalityRow(state, context.units);
+  PrintRow(console, dimensions);
+  return dimensions;
 }
 
 }  // namespace tambrell

@@ -5,8 +5,10 @@
 #include <string>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "console/console.hpp"
+#include "console/printed_row.hpp"
 #include "engine/cycle_state.hpp"
 #include "engine/term_memo.hpp"
 #include "units/unit_database.hpp"
@@ -27,24 +29,48 @@ struct EngineContext {
 // ends the request (EndRequest).
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
-// Presents state.runningValue in the units of state.LastTargetText: the
-// RESULT, "or:" and "x:" rows, and the answer texts for reuse.
-void ShowResult(EngineContext& context);
+// The answer of a conversion: its three rows and its number.
+struct Answer {
+  PrintedRow result;  // " RESULT: " and the grouped digits, with or without the claim
+  PrintedRow single;  // "     or:  " and the single-precision form
+  PrintedRow raw;     // "      x:  " and the shortest text
+  double value = 0;
+  std::string rawNumber;  // the shortest text of the answer, as the x: row shows it
+};
 
-// Parses `unitsText` with SpecSign +1 and prints its dimensions.
-void ShowDimensionality(EngineContext& context, std::string_view unitsText);
+// The answer for state.runningValue in the units of state.LastTargetText,
+// whose singular or plural it settles; leaves the answer texts for reuse.
+Answer ComputeAnswer(CycleState& state);
+// The same, shown: the target row in its display form and the three rows.
+Answer ShowResult(EngineContext& context);
+
+// The dimensions of state.DimensionBalance: positive ones, then PER and the
+// negative ones.
+PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units);
+// Parses `unitsText` with SpecSign +1, rewrites the typed line in its display
+// form and prints its dimensions; returns the row printed.
+PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText);
 
 // Evaluates the number part of `line` (its text before the first blank),
-// rewriting bracketed groups in the line itself. Returns 0 after printing the
-// bracket-pairing message.
-double EvaluateNumber(Console& console, std::string& line);
+// rewriting bracketed groups in the line itself. Returns 0, with
+// `pairingError` set, when the brackets are not properly paired.
+double EvaluateNumber(std::string& line, bool& pairingError);
+// The message for brackets that are not properly paired.
+std::string_view PairingErrorMessage();
 
 enum class TemperatureScale { Kelvin, Celsius, Fahrenheit, Rankine };
 
+// A temperature in all four scales, or the message that it lies below
+// absolute zero.
+struct TemperatureReport {
+  std::vector<PrintedRow> rows;
+  std::vector<double> values;  // in the order of the rows; empty below absolute zero
+};
+
 // The scale a quantity line names, if it is a temperature line.
 std::optional<TemperatureScale> RecogniseTemperature(std::string_view line);
-// Prints the line's temperature in all four scales (or the below-absolute-zero
-// message).
-void ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale);
+TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale);
+// Prints the report's rows and returns it.
+TemperatureReport ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale);
 
 }  // namespace tambrell

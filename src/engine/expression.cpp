@@ -189,11 +189,11 @@ bool ResolveBrackets(std::string& line) {
 
 }  // namespace
 
-double EvaluateNumber(Console& console, std::string& line) {
-  if (!ResolveBrackets(line)) {
-    console.PrintLine(kPairingError);
-    return 0;
-  }
+std::string_view PairingErrorMessage() { return kPairingError; }
+
+double EvaluateNumber(std::string& line, bool& pairingError) {
+  pairingError = !ResolveBrackets(line);
+  if (pairingError) return 0;
   const std::size_t end = ExpressionEnd(line);
   const double value = EvaluateLeftToRight(line, end);
   if (value != 0) return value;

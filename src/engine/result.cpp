@@ -12,9 +12,7 @@
 
 namespace tambrell {
 
-void ShowResult(EngineContext& context) {
-  Console& console = context.console;
-  CycleState& state = context.state;
+Answer ComputeAnswer(CycleState& state) {
   const double value = state.runningValue;
 
   // A negative answer takes the form of its magnitude: -36 Inches.
@@ -24,48 +22,30 @@ void ShowResult(EngineContext& context) {
   ApplyTargetFixUps(state.LastTargetText);
   const std::string& target = state.LastTargetText;
 
-  // The typed target (the row above the cursor) gives way to its display form.
-  const int row = console.CursorRow();
-  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
-  PrintBlankRow(console);
-  console.MoveCursor(row - 1);
-  console.PrintLine(target);
-
+  Answer answer;
+  answer.value = value;
   const ShortestNumber shortest = ShortestTextAndValue(value);
   const NumberText& raw = shortest.text;
-  const std::string_view rawAnswer = raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0);
-  state.RawAnswerText.assign(rawAnswer).append(Cp(" ")).append(target);
+  answer.rawNumber = raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0);
+  state.RawAnswerText.assign(answer.rawNumber).append(Cp(" ")).append(target);
 
-  console.Print(Cp(" RESULT: "));
+  answer.result.Add(Cp(" RESULT: "));
   // The shortest text of the magnitude differs from that of the value only
   // in its sign position.
-  char magnitudeText[sizeof raw.bytes];
-  const std::string_view rawText = raw.view();
-  rawText.copy(magnitudeText, rawText.size());
-  if (!rawText.empty()) magnitudeText[0] = ' ';
-  const AnswerLayout layout =
-      LayoutAnswer(value, state.spelling.CurrencyFlag, std::string_view(magnitudeText, rawText.size()));
-  for (int i = 0; i < layout.pieceCount; ++i) {
-    console.Print(layout.pieces[static_cast<std::size_t>(i)]);
-  }
+  std::string magnitudeText(raw.view());
+  if (!magnitudeText.empty()) magnitudeText[0] = ' ';
+  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText);
+  for (int i = 0; i < layout.pieceCount; ++i) answer.result.Add(layout.pieces[static_cast<std::size_t>(i)]);
   state.AbsAnswerText.assign(layout.shownNumber).append(Cp(" ")).append(target);
-
   if (layout.effectivelyExact) {
-    console.Print(Cp(" "));
-    console.Print(target);
-    console.Print(Cp(","));
-    console.PrintLine(Cp(" (±Absolutely or effectively so);"));
+    answer.result.Add(Cp(" ")).Add(target).Add(Cp(",")).Add(Cp(" (±Absolutely or effectively so);"));
   } else {
-    console.Print(Cp("  "));
-    console.Print(target);
-    console.PrintLine(Cp(";              "));
+    answer.result.Add(Cp("  ")).Add(target).Add(Cp(";              "));
   }
 
-  console.Print(Cp("     or:  "));
   // The raw answer as it reads back (the target after it never continues
   // the number). Next to the top of the double range its 15 digits may read
-  // back beyond it: the answer itself is written then, as the RESULT row
-  // is already on the screen.
+  // back beyond it: the answer itself is written then.
   double rawValue = value;
   if (shortest.readBack) {
     rawValue = *shortest.readBack;
@@ -75,15 +55,28 @@ void ShowResult(EngineContext& context) {
     } catch (const FaultSignal&) {
     }
   }
-  console.Print(ScientificText(rawValue).view());
-  console.Print(target);
-  console.PrintLine(Cp(",  (Single Precision);"));
-
-  console.Print(Cp("      x:  "));
-  console.Print(state.RawAnswerText);
-  console.PrintLine(Cp(",  (RAW answer!)."));
+  answer.single.Add(Cp("     or:  ")).Add(ScientificText(rawValue).view()).Add(target).Add(Cp(",  (Single Precision);"));
+  answer.raw.Add(Cp("      x:  ")).Add(state.RawAnswerText).Add(Cp(",  (RAW answer!)."));
 
   state.SavedQuantityText = state.LastQuantityText;
+  return answer;
+}
+
+Answer ShowResult(EngineContext& context) {
+  Console& console = context.console;
+  Answer answer = ComputeAnswer(context.state);
+
+  // The typed target (the row above the cursor) gives way to its display form.
+  const int row = console.CursorRow();
+  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
+  PrintBlankRow(console);
+  console.MoveCursor(row - 1);
+  console.PrintLine(context.state.LastTargetText);
+
+  PrintRow(console, answer.result);
+  PrintRow(console, answer.single);
+  PrintRow(console, answer.raw);
+  return answer;
 }
 
 }  // namespace tambrell

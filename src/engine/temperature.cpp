@@ -171,9 +171,6 @@ constexpr auto kBelowLine4 = Cp("                  (                 0       Ran
 constexpr std::string_view kBelowAbsoluteZero[] = {kBelowLine1, kBelowLine2, kBelowLine3,
                                                    kBelowLine4};
 
-void ShowBelowAbsoluteZero(Console& console) {
-  for (const std::string_view line : kBelowAbsoluteZero) console.PrintLine(line);
-}
 
 constexpr auto kHeadlinePrefix = Cp("A TEMPERATURE of  ");
 constexpr auto kApproximateMark = Cp("±");
@@ -188,32 +185,43 @@ std::optional<TemperatureScale> RecogniseTemperature(std::string_view line) {
   return std::nullopt;
 }
 
-void ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale) {
+TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale) {
+  TemperatureReport report;
   // Only the leading number is read: an expression is not evaluated here.
   const double value = TextToNumber(line);
   const double absoluteZero = kAbsoluteZero.*FieldOf(scale);
   if (value < absoluteZero) {
-    ShowBelowAbsoluteZero(console);
-    return;
+    for (const std::string_view text : kBelowAbsoluteZero) report.rows.emplace_back().Add(text);
+    return report;
   }
   // Exactly absolute zero prints exact values, without the approximation
   // mark, and a closing remark.
   const bool atAbsoluteZero = value == absoluteZero;
 
   const ScaleLayout& layout = LayoutOf(scale);
-  console.Print(kHeadlinePrefix);
-  console.Print(FormatMask(value == 0 ? kPlainMask : kSignedMask, value));
-  console.PrintLine(layout.headlineLabel);
+  report.rows.emplace_back()
+      .Add(kHeadlinePrefix)
+      .Add(FormatMask(value == 0 ? kPlainMask : kSignedMask, value))
+      .Add(layout.headlineLabel);
+  report.values.push_back(value);
 
   const Temperatures derived = atAbsoluteZero ? kAbsoluteZero : Derive(scale, value);
   for (const DerivedLine& entry : layout.derived) {
     const double shown = derived.*FieldOf(entry.scale);
-    console.Print(entry.prefix);
-    console.Print(FormatMask(MaskFor(entry.scale, shown), shown));
-    if (!atAbsoluteZero) console.Print(kApproximateMark);
-    console.PrintLine(entry.label);
+    PrintedRow& row = report.rows.emplace_back();
+    row.Add(entry.prefix).Add(FormatMask(MaskFor(entry.scale, shown), shown));
+    if (!atAbsoluteZero) row.Add(kApproximateMark);
+    row.Add(entry.label);
+    report.values.push_back(shown);
   }
-  if (atAbsoluteZero) console.PrintLine(kAbsoluteZeroRemark);
+  if (atAbsoluteZero) report.rows.emplace_back().Add(kAbsoluteZeroRemark);
+  return report;
+}
+
+TemperatureReport ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale) {
+  TemperatureReport report = ComputeTemperature(line, scale);
+  for (const PrintedRow& row : report.rows) PrintRow(console, row);
+  return report;
 }
 
 }  // namespace tambrell

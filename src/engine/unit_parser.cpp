@@ -240,21 +240,18 @@ class SpecParser {
     }
   }
 
-  [[noreturn]] void PowerError(std::string_view typed) {
-    Console& console = context_.console;
-    console.Print(Cp("Power error in term `"));
-    console.Print(typed);
-    console.PrintLine(Cp("'"));
-    EndRequest();
+  [[noreturn]] static void PowerError(std::string_view typed) {
+    FailRequest(FailureKind::PowerError,
+                std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view()));
   }
 
   [[noreturn]] void UndefinedError(std::string_view rest) {
-    Console& console = context_.console;
-    console.Print(Cp("Undefined prefix OR unit within last input ` ... ?"));
-    console.Print(term_);
-    console.Print(rest);
-    console.PrintLine(Cp("? ...'"));
-    EndRequest();
+    FailRequest(FailureKind::UndefinedUnit,
+                std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
+                    .append(term_)
+                    .append(rest)
+                    .append(Cp("? ...'").view()),
+                term_);
   }
 
   EngineContext& context_;

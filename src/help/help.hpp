@@ -1,7 +1,9 @@
 // Help subjects and the fixed text screens.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.hpp"
 #include "units/unit_database.hpp"
@@ -33,6 +35,15 @@ void ShowInstructions(Console& console);
 // Messages for a malformed "CONVERT WHAT?" line.
 void ShowInputErrorHelp(Console& console, std::string_view typedQuantityText);
 void ShowNumericInputMessage(Console& console);
+// Their message texts: the banner after the typed line, and the rows of the
+// numeric-input message.
+std::string_view InputErrorBanner();
+std::vector<std::string> NumericInputMessage();
+
+// The pages of a help subject as text, one after the other: each page's
+// rows (code page 437, trailing blanks kept), without the prompts between
+// pages and without trailing empty rows.
+std::vector<std::vector<std::string>> SubjectPages(const UnitDatabase& units, HelpSubject subject);
 
 // Row 1 of a help screen: the title, and from column 53 the page label, the
 // subject digit in bright white and " of 6)".

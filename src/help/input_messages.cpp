@@ -17,4 +17,12 @@ void ShowNumericInputMessage(Console& console) {
   PrintPageLines(console, kNumericInputMessage);
 }
 
+std::string_view InputErrorBanner() { return kInputErrorBanner.view(); }
+
+std::vector<std::string> NumericInputMessage() {
+  std::vector<std::string> rows;
+  for (const auto& line : kNumericInputMessage) rows.emplace_back(line.text.view());
+  return rows;
+}
+
 }  // namespace tambrell

@@ -1,6 +1,8 @@
 #include "units/spelling_questions.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "console/colour.hpp"
 #include "units/spelling_text.hpp"
@@ -143,6 +145,16 @@ std::string_view AskQuestion(Console& console, const AmbiguityQuestion& question
   console.SetColour(kNormalColour);
   const std::string_view name = ChooseAnswer(question, key);
   console.MoveCursor(std::nullopt, 1);
+  if (AnswerLog* log = console.answerLog()) {
+    std::vector<std::string_view> others;
+    for (const QuestionAnswer& answer : question.answers) {
+      if (answer.key != 0 && answer.name != name) others.push_back(answer.name);
+    }
+    if (question.defaultName != name && std::find(others.begin(), others.end(), question.defaultName) == others.end()) {
+      others.push_back(question.defaultName);
+    }
+    log->Answered(question.word, name, others);
+  }
   return name;
 }
 

@@ -61,8 +61,8 @@ TEST_F(ShowDimensionalityTest, ClearsTheFixedFormFlag) {
 TEST_F(ShowDimensionalityTest, AnUndefinedUnitPrintsTheMessageAndNoDimensions) {
   state.NumberPartText = "? ";
   console().MoveCursor(6, 1);
-  EXPECT_THROW(ShowDimensionality(context, " blob per day"), EndRequestSignal);
-  EXPECT_EQ(Row(6), "Undefined prefix OR unit within last input ` ... ?blob per day? ...'");
+  EXPECT_EQ(MessageOf([&] { ShowDimensionality(context, " blob per day"); }, 6),
+            "Undefined prefix OR unit within last input ` ... ?blob per day? ...'");
   EXPECT_EQ(Row(7), "");
 }
 

@@ -55,12 +55,17 @@ class EngineTest : public ::testing::Test {
     ShowResult(context);
   }
 
-  // Runs `parse` and returns the row it printed its message on, expecting
-  // the request to end there.
+  // Runs `parse`, expecting the request to fail, and returns its message
+  // as the dialogue prints it (on `row`).
   template <typename Parse>
   std::string MessageOf(Parse parse, int row = 10) {
     console().MoveCursor(row, 1);
-    EXPECT_THROW(parse(), EndRequestSignal);
+    try {
+      parse();
+      ADD_FAILURE() << "the request did not fail";
+    } catch (const RequestFailure& failure) {
+      console().PrintLine(failure.message);
+    }
     return Row(row);
   }
 

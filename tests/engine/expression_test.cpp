@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/control_flow.hpp"
+#include "console/cp437.hpp"
 #include "engine/engine.hpp"
 #include "support/scripted_keys.hpp"
 
@@ -23,7 +24,10 @@ constexpr const char* kPairingMessage =
 class EvaluateNumberTest : public ::testing::Test {
  protected:
   // Evaluates `line` in place and returns the value.
-  double Evaluate(std::string& line) { return EvaluateNumber(sc_.console, line); }
+  double Evaluate(std::string& line) {
+    bool pairingError = false;
+    return EvaluateNumber(line, pairingError);
+  }
   const Screen& screen() const { return sc_.console.screen(); }
 
   ScriptedConsole sc_;
@@ -137,12 +141,11 @@ TEST_F(EvaluateNumberTest, UnpairedBracketsPrintTheMessageAndGiveZero) {
   };
   for (const char* text : lines) {
     SCOPED_TRACE(text);
-    ScriptedConsole sc;
     std::string line = text;
-    EXPECT_EQ(EvaluateNumber(sc.console, line), 0);
-    EXPECT_EQ(RowUtf8(sc.console.screen(), 1), kPairingMessage);
-    EXPECT_EQ(sc.console.CursorRow(), 2);
-    EXPECT_EQ(sc.console.CursorColumn(), 1);
+    bool pairingError = false;
+    EXPECT_EQ(EvaluateNumber(line, pairingError), 0);
+    EXPECT_TRUE(pairingError);
+    EXPECT_EQ(Utf8Of(PairingErrorMessage()), kPairingMessage);
   }
 }
 
@@ -198,9 +201,9 @@ TEST_F(EvaluateNumberTest, SurvivesArbitraryInput) {
       line += round % 4 == 0 ? static_cast<char>(byte(random)) : alphabet[pick(random)];
     }
     SCOPED_TRACE(line);
-    ScriptedConsole sc;
     try {
-      EvaluateNumber(sc.console, line);
+      bool pairingError = false;
+      EvaluateNumber(line, pairingError);
     } catch (const FaultSignal&) {
     }
   }

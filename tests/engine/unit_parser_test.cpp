@@ -204,7 +204,7 @@ TEST_F(ParseUnitSpecTest, AnUndefinedTermShowsWhatIsLeftOfItAndTheRestOfTheLine)
 
 TEST_F(ParseUnitSpecTest, AnUndefinedTargetLeavesItsProvisionalText) {
   ParseSource("5", "METRES");
-  EXPECT_THROW(ParseTarget("KILOXYZ"), EndRequestSignal);
+  EXPECT_THROW(ParseTarget("KILOXYZ"), RequestFailure);
   EXPECT_EQ(state.LastTargetText, "KiloXYZ");
 }
 

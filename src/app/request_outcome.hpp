@@ -1,0 +1,43 @@
+// What a request of the dialogue came to, as a value: the dialogue has put
+// it on the screen; the command line writes the same rows as lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/printed_row.hpp"
+#include "help/help.hpp"
+
+namespace tambrell {
+
+enum class OutcomeKind {
+  Answer,           // the RESULT, or: and x: rows
+  Temperature,      // the four scales (or the below-absolute-zero rows)
+  Dimensionality,   // the dimensions row
+  ExchangeRate,     // the reminder of the rate in force
+  Help,             // a help subject was asked for
+  Failure,          // an error message: nothing was answered
+  DialogueCommand,  // reuse, clear or exit: meaningful only in a dialogue
+};
+
+struct RequestOutcome {
+  OutcomeKind kind = OutcomeKind::Answer;
+  std::vector<PrintedRow> rows;     // the rows of the answer, as printed
+  std::vector<std::string> values;  // the bare numbers (x: row, or one per scale)
+  std::vector<std::string> message;  // a failure's message rows, code page 437
+  std::string unknownTerm;           // an undefined unit's term
+  HelpSubject subject = HelpSubject::Description;
+};
+
+// Told of each request as it ends. A session with a listener hands help
+// subjects to it instead of running the interactive help.
+class RequestListener {
+ public:
+  virtual ~RequestListener() = default;
+  virtual void Outcome(const RequestOutcome& outcome) = 0;
+  // The quantity was taken and "CONVERT TO?" is asked.
+  virtual void TargetAsked() {}
+};
+
+}  // namespace tambrell
