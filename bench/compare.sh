@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures TAMBRELL side by side with GNU units on the same work: start-up to
-# one answer, throughput through standard input, and CPU used while idle.
+# one answer (a dialogue on standard input, and one request on the command
+# line), throughput through standard input, and CPU used while idle.
 # Installs nothing: it needs the Debian packages units, hyperfine and tmux.
 # Usage: bench/compare.sh [path to a release tambrell]
 set -euo pipefail
@@ -99,6 +100,26 @@ rows.append(("  the same under sh -c (hyperfine), ms", t_sh, u_sh, ratio(t_sh, u
 t_rss = fresh_peak_rss([tambrell], one)
 u_rss = fresh_peak_rss(["units", "-t", "62 miles/hour", "km/hour"])
 rows.append(("start-up peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
+
+# One request on the command line, each program started directly with the
+# request as its arguments and nothing on standard input. The two take turns,
+# 500 runs each after 20 for warming up, so that both see the same load; the
+# medians. The aim is at most a quarter of the other program's time.
+one_shot_ours = [tambrell, "-t", "10", "km", "miles"]
+one_shot_theirs = ["units", "-t", "10 km", "miles"]
+answer = subprocess.run(one_shot_ours, stdin=subprocess.DEVNULL, capture_output=True, text=True)
+if answer.returncode == 0 and answer.stdout.strip():
+    ours_times, theirs_times = [], []
+    for i in range(520):
+        for args, times in ((one_shot_ours, ours_times), (one_shot_theirs, theirs_times)):
+            elapsed = median_wall_ms(args, os.devnull, runs=1, warmup=0)
+            if i >= 20:
+                times.append(elapsed)
+    t_ms, u_ms = sorted(ours_times)[len(ours_times) // 2], sorted(theirs_times)[len(theirs_times) // 2]
+    rows.append(("one-shot request, median wall ms (aim 0.25)", t_ms, u_ms, ratio(t_ms, u_ms)))
+else:
+    print(f"one-shot request not measured: {' '.join(one_shot_ours[1:])} gave exit status "
+          f"{answer.returncode}: {answer.stderr.strip()}", file=sys.stderr)
 
 # 2. Throughput: the same 10,000 conversions, every line different.
 mix = [

@@ -8,6 +8,7 @@
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
+#include "app/shell_completion.hpp"
 #include "terminal/run_modes.hpp"
 
 namespace {
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
       case tambrell::CommandLine::Mode::Usage:
         std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
         return 2;
+      case tambrell::CommandLine::Mode::Complete:
+        return tambrell::PrintCompletions(line.operands.front(), stdout);
       case tambrell::CommandLine::Mode::OneShot:
       case tambrell::CommandLine::Mode::Plain:
-      case tambrell::CommandLine::Mode::Complete:
         std::fprintf(stderr, "tambrell: not available yet\n");
         return 2;
     }

@@ -73,6 +73,17 @@ const char* const kUsageText =
     "\n"
     "Exit status: 0 answered, 1 a request failed, 2 usage error.\n";
 
+std::vector<std::string_view> OptionNames() {
+  std::vector<std::string_view> names;
+  for (const auto& option : kOptions) {
+    // --complete serves the completion script itself.
+    if (option.option == Option::Complete) continue;
+    if (!option.shortName.empty()) names.push_back(option.shortName);
+    names.push_back(option.longName);
+  }
+  return names;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   bool plain = false;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tambrell {
@@ -28,6 +29,9 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The option names a user types, short and long, for shell completion.
+std::vector<std::string_view> OptionNames();
 
 // What --help prints, and the short form a usage error ends with.
 extern const char* const kUsageText;
