@@ -8,6 +8,7 @@
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
+#include "app/requests.hpp"
 #include "app/shell_completion.hpp"
 #include "terminal/run_modes.hpp"
 
@@ -42,9 +43,9 @@ int main(int argc, char** argv) {
       case tambrell::CommandLine::Mode::Complete:
         return tambrell::PrintCompletions(line.operands.front(), stdout);
       case tambrell::CommandLine::Mode::OneShot:
+        return tambrell::RunOneShot(line, stdout, stderr);
       case tambrell::CommandLine::Mode::Plain:
-        std::fprintf(stderr, "tambrell: not available yet\n");
-        return 2;
+        return tambrell::RunPlainScript(line, stdin, stdout, stderr);
     }
   } catch (const std::exception& error) {
     // The terminal has been given back by the time the error gets here.

@@ -1,0 +1,330 @@
+#include "app/requests.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/request_outcome.hpp"
+#include "app/session.hpp"
+#include "console/control_flow.hpp"
+#include "console/cp437.hpp"
+#include "units/suggestions.hpp"
+
+namespace tambrell {
+namespace {
+
+// A line as typed, from UTF-8: every character the screen can show, as its
+// code-page-437 byte; control characters and what the screen cannot show
+// are left out, as a keyboard would never give them.
+std::string TypedFromUtf8(std::string_view utf8) {
+  std::string typed;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t c = DecodeUtf8(utf8, pos);
+    if (c >= 0x20 && c < 0x7F) {
+      typed.push_back(static_cast<char>(c));
+    } else if (const auto byte = UnicodeToCp437(c); byte && *byte >= 0x80) {
+      typed.push_back(static_cast<char>(*byte));
+    }
+  }
+  return typed;
+}
+
+// The keyboard of a request without a screen: the lines, each ended by
+// Enter, and Enter for every one-key question. The keys end with the lines.
+class LineKeys final : public KeySource {
+ public:
+  explicit LineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
+
+  std::optional<Key> Next(bool) override {
+    if (!line_) {
+      line_ = nextLine_();
+      if (!line_) throw EndOfInputSignal{};
+      at_ = 0;
+    }
+    if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));
+    line_.reset();
+    return Key::Char(kEnterCharacter);
+  }
+  Key NextSingleKey() override { return Key::Char(kEnterCharacter); }
+
+ private:
+  std::function<std::optional<std::string>()> nextLine_;
+  std::optional<std::string> line_;
+  std::size_t at_ = 0;
+};
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string LineOf(std::string_view cp437) { return WithoutTrailingBlanks(Utf8Of(cp437)); }
+
+// What a run of the dialogue came to.
+class Collector final : public RequestListener, public AnswerLog {
+ public:
+  void Outcome(const RequestOutcome& outcome) override { outcomes.push_back(outcome); }
+  void TargetAsked() override { targetAsked = true; }
+  void Answered(std::string_view word, std::string_view chosen, const std::vector<std::string_view>& others) override {
+    std::string note = Utf8Of(word) + " read as " + Utf8Of(chosen);
+    if (!others.empty()) {
+      note += "; for ";
+      for (std::size_t i = 0; i < others.size(); ++i) note += (i == 0 ? "" : i + 1 == others.size() ? " or " : ", ") + Utf8Of(others[i]);
+      note += " write that name";
+    }
+    notes.push_back(note);
+  }
+
+  std::vector<RequestOutcome> outcomes;
+  std::vector<std::string> notes;
+  bool targetAsked = false;
+};
+
+// Runs the dialogue on the lines: the exchange-rate reply, then what
+// `nextLine` gives, until it gives nothing or the dialogue ends.
+void RunDialogueOn(std::string rate, std::function<std::optional<std::string>()> nextLine, Collector& collector) {
+  bool rateGiven = false;
+  LineKeys keys([&]() -> std::optional<std::string> {
+    if (!rateGiven) {
+      rateGiven = true;
+      return rate;
+    }
+    return nextLine();
+  });
+  NullPresenter presenter;
+  Console console(keys, presenter);
+  Session session(console);
+  session.SetListener(&collector);
+  console.SetAnswerLog(&collector);
+  try {
+    if (session.StartUp()) session.RunCycles();
+  } catch (const ExitSignal&) {
+  } catch (const EndOfInputSignal&) {
+  }
+}
+
+// Prints what a request came to; returns false for a failure.
+class OutcomePrinter {
+ public:
+  OutcomePrinter(const CommandLine& line, std::FILE* out, std::FILE* err) : line_(line), out_(out), err_(err) {}
+
+  bool Print(const RequestOutcome& outcome, const UnitDatabase& units) {
+    switch (outcome.kind) {
+      case OutcomeKind::Answer:
+      case OutcomeKind::Temperature:
+        if (line_.terse) {
+          for (const std::string& value : outcome.values) Line(out_, Utf8Of(value));
+          return true;
+        }
+        [[fallthrough]];
+      case OutcomeKind::Dimensionality:
+      case OutcomeKind::ExchangeRate:
+        for (const PrintedRow& row : outcome.rows) Line(out_, LineOf(row.Text()));
+        return true;
+      case OutcomeKind::Help: {
+        bool first = true;
+        for (const auto& page : SubjectPages(units, outcome.subject)) {
+          if (!first) Line(out_, "");
+          first = false;
+          for (const std::string& row : page) Line(out_, LineOf(row));
+        }
+        return true;
+      }
+      case OutcomeKind::Failure:
+        for (const std::string& row : outcome.message) {
+          const std::string text = LineOf(row);
+          Line(err_, "tambrell: " + text.substr(std::min(text.find_first_not_of(' '), text.size())));
+        }
+        if (!outcome.unknownTerm.empty()) {
+          const auto nearest = SuggestSpellings(units, outcome.unknownTerm);
+          if (!nearest.empty()) {
+            std::string text = "tambrell: did you mean: ";
+            for (std::size_t i = 0; i < nearest.size(); ++i) text += (i == 0 ? "" : ", ") + Utf8Of(nearest[i]);
+            Line(err_, text + "?");
+          }
+        }
+        return false;
+      case OutcomeKind::DialogueCommand:
+        return true;
+    }
+    return true;
+  }
+  void Notes(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) Line(err_, "tambrell: " + note);
+  }
+
+ private:
+  static void Line(std::FILE* file, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fputc('\n', file);
+  }
+
+  const CommandLine& line_;
+  std::FILE* out_;
+  std::FILE* err_;
+};
+
+int Usage(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "tambrell: %s\n%s", message.c_str(), kShortUsage);
+  return 2;
+}
+
+// The exchange-rate reply the dialogue is given: the option's value, read
+// as the question reads a reply, or Enter for the default.
+std::optional<std::string> RateReply(const CommandLine& line, std::FILE* err) {
+  const std::string rate = TypedFromUtf8(line.rate.value_or(""));
+  // The question would ask again for a list, and leave for "/" or "\".
+  const std::size_t first = rate.find_first_not_of(' ');
+  const bool leaves = first != std::string::npos && (rate[first] == '/' || rate[first] == '\\');
+  if (leaves || rate.find(',') != std::string::npos || rate.find('"') != std::string::npos) {
+    Usage(err, "the rate is one number, for instance --rate 1.25");
+    return std::nullopt;
+  }
+  return rate;
+}
+
+bool IsTo(std::string_view word) { return word.size() == 2 && (word[0] | 0x20) == 't' && (word[1] | 0x20) == 'o'; }
+
+std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) text += (i == from ? "" : " ") + words[i];
+  return text;
+}
+
+struct Split {
+  std::string what;
+  std::string to;
+};
+
+// WHAT and TO from the operands: at a lone word TO, else two operands are
+// the two, else the last word is TO.
+std::optional<Split> SplitOperands(const std::vector<std::string>& operands) {
+  std::vector<std::string> words;
+  if (operands.size() == 1) {
+    std::string_view text = operands.front();
+    while (!text.empty()) {
+      const std::size_t start = text.find_first_not_of(' ');
+      if (start == std::string_view::npos) break;
+      text.remove_prefix(start);
+      const std::size_t end = std::min(text.find(' '), text.size());
+      words.emplace_back(text.substr(0, end));
+      text.remove_prefix(end);
+    }
+  } else {
+    words = operands;
+  }
+  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+    if (IsTo(words[i])) return Split{Join(words, 0, i), Join(words, i + 1, words.size())};
+  }
+  if (operands.size() == 2) return Split{operands[0], operands[1]};
+  if (words.size() < 2) return std::nullopt;
+  return Split{Join(words, 0, words.size() - 1), words.back()};
+}
+
+bool HasLoneTo(const std::vector<std::string>& operands) {
+  for (const std::string& operand : operands) {
+    if (IsTo(operand)) return true;
+  }
+  return operands.size() == 1 && (operands[0].find(" to ") != std::string::npos ||
+                                  operands[0].find(" TO ") != std::string::npos ||
+                                  operands[0].find(" To ") != std::string::npos ||
+                                  operands[0].find(" tO ") != std::string::npos);
+}
+
+bool Failed(const Collector& collector) {
+  return std::any_of(collector.outcomes.begin(), collector.outcomes.end(),
+                     [](const RequestOutcome& outcome) { return outcome.kind == OutcomeKind::Failure; });
+}
+
+// One request: the quantity, and the target when the dialogue asks for one.
+Collector RunRequest(const std::string& rate, const std::string& what, const std::optional<std::string>& to) {
+  Collector collector;
+  int given = 0;
+  RunDialogueOn(rate, [&]() -> std::optional<std::string> {
+    ++given;
+    if (given == 1) return TypedFromUtf8(what);
+    if (given == 2 && collector.targetAsked && to) return TypedFromUtf8(*to);
+    return std::nullopt;
+  }, collector);
+  return collector;
+}
+
+}  // namespace
+
+int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
+  const auto rate = RateReply(line, err);
+  if (!rate) return 2;
+  const std::vector<std::string>& operands = line.operands;
+
+  // A line the dialogue answers by itself (a temperature, "?" and units, a
+  // help word, the rate reminder) takes every operand; one that asks for a
+  // target is split into WHAT and TO.
+  // A failure of the whole line may lie in what was meant as TO: the split
+  // request says where.
+  Collector collector;
+  bool split = HasLoneTo(operands);
+  if (!split) {
+    collector = RunRequest(*rate, Join(operands, 0, operands.size()), std::nullopt);
+    split = collector.targetAsked || Failed(collector);
+  }
+  if (split) {
+    const auto parts = SplitOperands(operands);
+    if (!parts || parts->what.find(' ') == std::string::npos) {
+      if (!collector.targetAsked && !collector.outcomes.empty()) split = false;  // keep the whole line's failure
+      else return Usage(err, "what to convert to is missing (tambrell WHAT TO)");
+    } else {
+      Collector splitRun = RunRequest(*rate, parts->what, parts->to);
+      if (!splitRun.targetAsked && !Failed(splitRun)) return Usage(err, "'" + parts->what + "' takes no target");
+      collector = std::move(splitRun);
+    }
+  }
+
+  for (const RequestOutcome& outcome : collector.outcomes) {
+    if (outcome.kind == OutcomeKind::DialogueCommand) {
+      return Usage(err, "reuse, clear and exit commands only make sense in the dialogue");
+    }
+  }
+  // The session that answered is gone; the tables for help pages and
+  // suggestions are the same for every rate.
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  OutcomePrinter printer(line, out, err);
+  printer.Notes(collector.notes);
+  bool answered = !collector.outcomes.empty();
+  for (const RequestOutcome& outcome : collector.outcomes) answered = printer.Print(outcome, units) && answered;
+  return answered ? 0 : 1;
+}
+
+int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
+  const auto rate = RateReply(line, err);
+  if (!rate) return 2;
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  OutcomePrinter printer(line, out, err);
+  Collector collector;
+  bool allAnswered = true;
+  // Outcomes are printed as soon as the dialogue reads on, so that the
+  // answers of a long script come as they are found.
+  auto flush = [&] {
+    printer.Notes(collector.notes);
+    collector.notes.clear();
+    for (const RequestOutcome& outcome : collector.outcomes) allAnswered = printer.Print(outcome, units) && allAnswered;
+    collector.outcomes.clear();
+    std::fflush(out);
+  };
+  RunDialogueOn(*rate, [&]() -> std::optional<std::string> {
+    flush();
+    std::string text;
+    int c;
+    while ((c = std::fgetc(in)) != EOF && c != '\n') text.push_back(static_cast<char>(c));
+    if (c == EOF && text.empty()) return std::nullopt;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return TypedFromUtf8(text);
+  }, collector);
+  flush();
+  return allAnswered ? 0 : 1;
+}
+
+}  // namespace tambrell
