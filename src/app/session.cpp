@@ -210,7 +210,10 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
     RequestOutcome outcome;
     outcome.kind = OutcomeKind::Temperature;
     outcome.rows = std::move(report.rows);
-    for (const double value : report.values) outcome.values.push_back(NumberToText(value).substr(1));
+    for (const double value : report.values) {
+      const std::string text = NumberToText(value);
+      outcome.values.push_back(text.substr(text.starts_with(' ') ? 1 : 0));
+    }
     Report(std::move(outcome));
     return Next::NewCycle;
   }

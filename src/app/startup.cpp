@@ -92,9 +92,12 @@ std::optional<double> Session::AskExchangeRate() {
 }
 
 void Session::ShowExchangeRate() {
-  console_.Print(texts::kRateReminderFirst);
-  console_.Print(FormatMask(texts::kRateMask, exchangeRate_));
-  console_.PrintLine(texts::kRateReminderLast);
+  RequestOutcome outcome;
+  outcome.kind = OutcomeKind::ExchangeRate;
+  PrintedRow& row = outcome.rows.emplace_back();
+  row.Add(texts::kRateReminderFirst).Add(FormatMask(texts::kRateMask, exchangeRate_)).Add(texts::kRateReminderLast);
+  PrintRow(console_, row);
+  Report(std::move(outcome));
 }
 
 void Session::ExitProgram() {

@@ -1,0 +1,195 @@
+// The program run as a command: one request from its operands, options,
+// exit statuses, and scripts on standard input.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tambrell {
+namespace {
+
+struct CommandRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status; -1 if the program did not exit normally
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs the program with `arguments` and `input` on standard input, in a
+// state folder of its own.
+CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
+  char folder[] = "/tmp/tambrell-cli-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return {};
+  const std::string base = folder;
+  { std::ofstream(base + "/in") << input; }
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open((base + "/in").c_str(), O_RDONLY);
+    const int out = open((base + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open((base + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    setenv("HOME", folder, 1);
+    setenv("XDG_STATE_HOME", folder, 1);
+    std::vector<char*> argv{const_cast<char*>(TAMBRELL_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(TAMBRELL_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  CommandRun run{ReadFile(base + "/out"), ReadFile(base + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  for (const char* name : {"/in", "/out", "/err"}) unlink((base + name).c_str());
+  rmdir(folder);
+  return run;
+}
+
+// 10 km is 10000 / 1609.344 miles = 6.2137119223733395...
+const std::string kTenKmInMiles =
+    " RESULT:  6.213 711 922 373 34  Miles, (±Absolutely or effectively so);\n"
+    "     or:  6.213 712 E+00  Miles,  (Single Precision);\n"
+    "      x:  6.21371192237334 Miles,  (RAW answer!).\n";
+
+struct CommandCase {
+  std::vector<std::string> arguments;
+  std::string out;  // the whole standard output, or with `outPart` a part of it
+  std::string errPart;
+  int status;
+  bool outPart = false;
+};
+
+TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
+  const CommandCase cases[] = {
+      // The operand forms.
+      {{"10 km", "miles"}, kTenKmInMiles, "", 0},
+      {{"10", "km", "miles"}, kTenKmInMiles, "", 0},
+      {{"10", "km", "TO", "miles"}, kTenKmInMiles, "", 0},
+      {{"10 km to miles"}, kTenKmInMiles, "", 0},
+      {{"62", "miles", "per", "hour", "to", "kilo_metres", "per", "hour"},
+       "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).\n", "", 0, true},
+      // A line is not folded at 80 columns, as the screen folds it.
+      {{"10 atmospheres", "poundforce per foot^2"},
+       " RESULT:   21,162.164 406 362 8  PoundForce PER Feet^2, (±Absolutely or effectively so);\n", "", 0, true},
+      // Requests that need no target; a leading minus and a digit is a number.
+      {{"-t", "100", "C"}, "100\n212\n373.15\n671.67\n", "", 0},
+      {{"-t", "-40", "F"}, "-40\n-40\n233.15\n419.67\n", "", 0},
+      {{"? watts"}, "DISTANCE^2 MASS PER TIME^3\n", "", 0},
+      {{"?3"}, "VALID METRIC PREFIXES", "", 0, true},
+      {{"?E"}, "The SELECTED Exchange Rate was: 1 US_$ = 1.34400 Canadian OR Other Currency.\n", "", 0},
+      // Options.
+      {{"-t", "10", "km", "miles"}, "6.21371192237334\n", "", 0},
+      {{"--terse", "--rate", "2", "1", "usdollar", "candollar"}, "2\n", "", 0},
+      {{"-t", "--rate=0", "1", "usdollar", "candollar"}, "1.344\n", "", 0},  // 0 takes the default
+      {{"-t", "--", "1", "km", "m"}, "1000\n", "", 0},
+      {{"--version"}, "tambrell 4.12\n", "", 0},
+      {{"-h"}, "usage: tambrell [OPTIONS] WHAT [TO]", "", 0, true},
+      // Failures: the program's own message on standard error, status 1.
+      {{"5 metres", "seconds"}, "", "tambrell: DISTANCE Dimension incompatibility\ntambrell: TIME Dimension incompatibility\n", 1},
+      {{"10 blah", "metres"}, "", "tambrell: Undefined prefix OR unit within last input ` ... ?blah? ...'", 1},
+      {{"10 secnod", "minutes"}, "", "did you mean: Second", 1},
+      {{"5 metre^x", "metre"}, "", "tambrell: Power error in term `metre^x'", 1},
+      {{"(2 metre", "metre"}, "", "tambrell: ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.", 1},
+      {{"0 metre", "metre"}, "", "tambrell: A numeric input, NOT 0, is required;", 1},
+      {{"1D308 kilometre", "metre"}, "", "tambrell: OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;", 1},
+      {{"-5 metre", "metre"}, "", "Negative sign not supported except concerning temperatures!", 1},
+      // An ambiguous word takes its question's default and says so.
+      {{"-t", "1 barrel", "barrel"}, "1\n", "tambrell: BARREL read as ", 0},
+      // Usage errors.
+      {{"--bogus"}, "", "tambrell: unknown option '--bogus'", 2},
+      {{"="}, "", "only make sense in the dialogue", 2},
+      {{"/"}, "", "only make sense in the dialogue", 2},
+      {{"10", "km"}, "", "what to convert to is missing", 2},
+      {{"-p", "10 km"}, "", "not operands", 2},
+  };
+  for (const CommandCase& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
+    SCOPED_TRACE(shown);
+    const CommandRun run = RunCommand(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.outPart) {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+    if (c.errPart.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
+    }
+    for (const char byte : run.out) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 && byte != '\n') << int(byte);
+  }
+}
+
+TEST(CommandLine, AHelpSubjectIsPrintedPageAfterPageWithoutPrompts) {
+  const CommandRun run = RunCommand({"?5"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.find("PRESS ENTER"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("CONVERT"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("(Subject 5 of 6)"), std::string::npos) << run.out;
+}
+
+// The rows that follow each RESULT row of a transcript, with it.
+std::vector<std::string> AnswerRowsOf(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  int following = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(" RESULT:", 0) == 0) following = 3;
+    if (following > 0) {
+      rows.push_back(line);
+      --following;
+    }
+  }
+  return rows;
+}
+
+TEST(CommandLine, TheSameRequestsGetTheSameRowsInTheDialogueAndFromTheShell) {
+  const std::vector<std::pair<std::string, std::string>> requests = {
+      {"62 MILES PER HOUR", "KILO_METRES PER HOUR"}, {"8000 btu per hour", "watts"},
+      {"1 KILOWATT HOUR", "WATT SECOND"},           {"(2-5) feet", "inches"},
+      {"5 MILLIMETRES", "METRES"},                  {"3 US$", "CANDOLLARS"},
+  };
+  std::string dialogue = "\n";  // the default rate
+  std::vector<std::string> fromTheShell;
+  for (const auto& [what, to] : requests) {
+    dialogue += what + "\n" + to + "\n";
+    const CommandRun run = RunCommand({what, to});
+    EXPECT_EQ(run.status, 0) << what << run.err;
+    for (const std::string& row : AnswerRowsOf(run.out)) fromTheShell.push_back(row);
+  }
+  const CommandRun transcript = RunCommand({}, dialogue + "/\n");
+  EXPECT_EQ(AnswerRowsOf(transcript.out), fromTheShell);
+  EXPECT_EQ(fromTheShell.size(), 3 * requests.size());
+}
+
+TEST(CommandLine, APlainScriptAnswersEachRequestAndReportsFailuresAsItGoes) {
+  // An answer, a failure, the raw answer reused ("x", then Enter) and
+  // converted back, and the exit.
+  const CommandRun run = RunCommand({"--plain"}, "10 km\nmiles\n5 metres\nseconds\nx\n\nkm\n100 C\n/\n");
+  EXPECT_EQ(run.status, 1);  // one request failed
+  EXPECT_EQ(run.err, "tambrell: DISTANCE Dimension incompatibility\ntambrell: TIME Dimension incompatibility\n");
+  const std::string expected = kTenKmInMiles +
+                               " RESULT:  10. KiloMetres, (±Absolutely or effectively so);\n";
+  EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+  EXPECT_NE(run.out.find("A TEMPERATURE of                +100.0000 °C"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("CONVERT"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace tambrell
