@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 for tool in units hyperfine tmux python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool: sudo apt-get install -y $tool" >&2; exit 1; }
 done
-tambrell=${1:-build/release/tambrell}
+tambrell=${1:-build/release-pgo/tambrell}
 if [[ ! -x $tambrell ]]; then
-  cmake --preset release >/dev/null && cmake --build --preset release --target tambrell >/dev/null
+  cmake --preset release-pgo >/dev/null && cmake --build --preset release-pgo --target tambrell >/dev/null
 fi
 tambrell=$(realpath "$tambrell")
 work=$(mktemp -d)
