@@ -84,28 +84,55 @@ class Collector final : public RequestListener, public AnswerLog {
   bool targetAsked = false;
 };
 
-// Runs the dialogue on the lines: the exchange-rate reply, then what
-// `nextLine` gives, until it gives nothing or the dialogue ends.
-void RunDialogueOn(std::string rate, std::function<std::optional<std::string>()> nextLine, Collector& collector) {
-  bool rateGiven = false;
-  LineKeys keys([&]() -> std::optional<std::string> {
-    if (!rateGiven) {
-      rateGiven = true;
-      return rate;
-    }
-    return nextLine();
-  });
-  NullPresenter presenter;
-  Console console(keys, presenter);
-  Session session(console);
-  session.SetListener(&collector);
-  console.SetAnswerLog(&collector);
-  try {
-    if (session.StartUp()) session.RunCycles();
-  } catch (const ExitSignal&) {
-  } catch (const EndOfInputSignal&) {
+// The dialogue without a screen, started once with the exchange-rate reply
+// and then given lines to read, request by request.
+class ScreenlessDialogue {
+ public:
+  ScreenlessDialogue() : keys_([this] { return NextLine(); }), console_(keys_, presenter_), session_(console_) {
+    session_.SetListener(&collector);
+    console_.SetAnswerLog(&collector);
   }
-}
+
+  // False when the dialogue ended (the rate reply left the program).
+  bool Start(std::string rate) {
+    given_ = [rate, done = false]() mutable -> std::optional<std::string> {
+      if (done) return std::nullopt;
+      done = true;
+      return rate;
+    };
+    try {
+      return session_.StartUp();
+    } catch (const EndOfInputSignal&) {
+      return false;
+    }
+  }
+
+  // Reads what `lines` gives until it gives nothing or the dialogue ends;
+  // true while the dialogue goes on.
+  bool Read(std::function<std::optional<std::string>()> lines) {
+    given_ = std::move(lines);
+    try {
+      session_.RunCycles();
+    } catch (const ExitSignal&) {
+      ended_ = true;
+    } catch (const EndOfInputSignal&) {
+    }
+    return !ended_;
+  }
+
+  const UnitDatabase& units() const { return session_.units(); }
+  Collector collector;
+
+ private:
+  std::optional<std::string> NextLine() { return ended_ || !given_ ? std::nullopt : given_(); }
+
+  std::function<std::optional<std::string>()> given_;
+  bool ended_ = false;
+  LineKeys keys_;
+  NullPresenter presenter_;
+  Console console_;
+  Session session_;
+};
 
 // Prints what a request came to; returns false for a failure.
 class OutcomePrinter {
@@ -241,16 +268,15 @@ bool Failed(const Collector& collector) {
 }
 
 // One request: the quantity, and the target when the dialogue asks for one.
-Collector RunRequest(const std::string& rate, const std::string& what, const std::optional<std::string>& to) {
-  Collector collector;
+void Request(ScreenlessDialogue& dialogue, const std::string& what, const std::optional<std::string>& to) {
+  dialogue.collector = Collector{};
   int given = 0;
-  RunDialogueOn(rate, [&]() -> std::optional<std::string> {
+  dialogue.Read([&]() -> std::optional<std::string> {
     ++given;
     if (given == 1) return TypedFromUtf8(what);
-    if (given == 2 && collector.targetAsked && to) return TypedFromUtf8(*to);
+    if (given == 2 && dialogue.collector.targetAsked && to) return TypedFromUtf8(*to);
     return std::nullopt;
-  }, collector);
-  return collector;
+  });
 }
 
 }  // namespace
@@ -259,27 +285,29 @@ int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
   const auto rate = RateReply(line, err);
   if (!rate) return 2;
   const std::vector<std::string>& operands = line.operands;
+  ScreenlessDialogue dialogue;
+  if (!dialogue.Start(*rate)) return Usage(err, "the rate reply left the program");
 
   // A line the dialogue answers by itself (a temperature, "?" and units, a
   // help word, the rate reminder) takes every operand; one that asks for a
-  // target is split into WHAT and TO.
-  // A failure of the whole line may lie in what was meant as TO: the split
-  // request says where.
-  Collector collector;
+  // target is split into WHAT and TO, and so is one that fails, whose
+  // fault may lie in what was meant as TO.
+  Collector& collector = dialogue.collector;
   bool split = HasLoneTo(operands);
   if (!split) {
-    collector = RunRequest(*rate, Join(operands, 0, operands.size()), std::nullopt);
+    Request(dialogue, Join(operands, 0, operands.size()), std::nullopt);
     split = collector.targetAsked || Failed(collector);
   }
   if (split) {
     const auto parts = SplitOperands(operands);
     if (!parts || parts->what.find(' ') == std::string::npos) {
-      if (!collector.targetAsked && !collector.outcomes.empty()) split = false;  // keep the whole line's failure
-      else return Usage(err, "what to convert to is missing (tambrell WHAT TO)");
+      // Keep the whole line's own failure; else the target is missing.
+      if (collector.targetAsked || collector.outcomes.empty()) {
+        return Usage(err, "what to convert to is missing (tambrell WHAT TO)");
+      }
     } else {
-      Collector splitRun = RunRequest(*rate, parts->what, parts->to);
-      if (!splitRun.targetAsked && !Failed(splitRun)) return Usage(err, "'" + parts->what + "' takes no target");
-      collector = std::move(splitRun);
+      Request(dialogue, parts->what, parts->to);
+      if (!collector.targetAsked && !Failed(collector)) return Usage(err, "'" + parts->what + "' takes no target");
     }
   }
 
@@ -288,33 +316,33 @@ int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
       return Usage(err, "reuse, clear and exit commands only make sense in the dialogue");
     }
   }
-  // The session that answered is gone; the tables for help pages and
-  // suggestions are the same for every rate.
-  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
   OutcomePrinter printer(line, out, err);
   printer.Notes(collector.notes);
   bool answered = !collector.outcomes.empty();
-  for (const RequestOutcome& outcome : collector.outcomes) answered = printer.Print(outcome, units) && answered;
+  for (const RequestOutcome& outcome : collector.outcomes) answered = printer.Print(outcome, dialogue.units()) && answered;
   return answered ? 0 : 1;
 }
 
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
   const auto rate = RateReply(line, err);
   if (!rate) return 2;
-  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  ScreenlessDialogue dialogue;
+  if (!dialogue.Start(*rate)) return Usage(err, "the rate reply left the program");
   OutcomePrinter printer(line, out, err);
-  Collector collector;
+  Collector& collector = dialogue.collector;
   bool allAnswered = true;
-  // Outcomes are printed as soon as the dialogue reads on, so that the
+  // Outcomes are printed whenever the dialogue reads on, so that the
   // answers of a long script come as they are found.
   auto flush = [&] {
     printer.Notes(collector.notes);
     collector.notes.clear();
-    for (const RequestOutcome& outcome : collector.outcomes) allAnswered = printer.Print(outcome, units) && allAnswered;
+    for (const RequestOutcome& outcome : collector.outcomes) {
+      allAnswered = printer.Print(outcome, dialogue.units()) && allAnswered;
+    }
     collector.outcomes.clear();
     std::fflush(out);
   };
-  RunDialogueOn(*rate, [&]() -> std::optional<std::string> {
+  dialogue.Read([&]() -> std::optional<std::string> {
     flush();
     std::string text;
     int c;
@@ -322,7 +350,7 @@ int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::
     if (c == EOF && text.empty()) return std::nullopt;
     if (!text.empty() && text.back() == '\r') text.pop_back();
     return TypedFromUtf8(text);
-  }, collector);
+  });
   flush();
   return allAnswered ? 0 : 1;
 }

@@ -354,12 +354,12 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     ReportFailure(std::move(incompatible));
     return TargetNext::Done;
   }
-  Answer answer = ShowResult(engine);
+  ShowResult(engine, answer_);
   if (listener_ != nullptr) {
     RequestOutcome outcome;
     outcome.kind = OutcomeKind::Answer;
-    outcome.rows = {std::move(answer.result), std::move(answer.single), std::move(answer.raw)};
-    outcome.values = {std::move(answer.rawNumber)};
+    outcome.rows = {answer_.result, answer_.single, answer_.raw};
+    outcome.values = {answer_.rawNumber};
     listener_->Outcome(outcome);
   }
   return TargetNext::Done;

@@ -78,6 +78,7 @@ class Session {
   // reused.
   std::string quantityReply_;
   std::string targetReply_;
+  Answer answer_;  // the last answer shown
   double exchangeRate_ = kDefaultExchangeRate;
   RequestListener* listener_ = nullptr;
   LazyWordCompleter completer_{units_};

@@ -2,6 +2,7 @@
 // screen by the dialogue and written as a line by the command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,24 +14,35 @@ namespace tambrell {
 // The pieces of one row, code page 437, in order. On the screen each piece
 // is printed on its own (a piece that does not fit in the rest of a row
 // starts on the next one), the last with a line end.
-struct PrintedRow {
-  std::vector<std::string> pieces;
-
+class PrintedRow {
+ public:
   PrintedRow& Add(std::string_view piece) {
-    pieces.emplace_back(piece);
+    text_.append(piece);
+    ends_.push_back(text_.size());
     return *this;
   }
-  // All pieces as one text.
-  std::string Text() const {
-    std::string text;
-    for (const std::string& piece : pieces) text += piece;
-    return text;
+  // Empties the row, keeping its room for the next one.
+  void Clear() {
+    text_.clear();
+    ends_.clear();
   }
+  // All pieces as one text.
+  const std::string& Text() const { return text_; }
+  std::size_t PieceCount() const { return ends_.size(); }
+  std::string_view Piece(std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each piece ends in text_
 };
 
 inline void PrintRow(Console& console, const PrintedRow& row) {
-  for (std::size_t i = 0; i + 1 < row.pieces.size(); ++i) console.Print(row.pieces[i]);
-  console.PrintLine(row.pieces.empty() ? std::string_view{} : std::string_view(row.pieces.back()));
+  const std::size_t count = row.PieceCount();
+  for (std::size_t i = 0; i + 1 < count; ++i) console.Print(row.Piece(i));
+  console.PrintLine(count == 0 ? std::string_view{} : row.Piece(count - 1));
 }
 
 }  // namespace tambrell

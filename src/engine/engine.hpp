@@ -40,9 +40,15 @@ struct Answer {
 
 // The answer for state.runningValue in the units of state.LastTargetText,
 // whose singular or plural it settles; leaves the answer texts for reuse.
-Answer ComputeAnswer(CycleState& state);
+// `answer` is filled anew (its room is kept from one answer to the next).
+void ComputeAnswer(CycleState& state, Answer& answer);
 // The same, shown: the target row in its display form and the three rows.
-Answer ShowResult(EngineContext& context);
+void ShowResult(EngineContext& context, Answer& answer);
+inline Answer ShowResult(EngineContext& context) {
+  Answer answer;
+  ShowResult(context, answer);
+  return answer;
+}
 
 // The dimensions of state.DimensionBalance: positive ones, then PER and the
 // negative ones.

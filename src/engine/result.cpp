@@ -12,7 +12,7 @@
 
 namespace tambrell {
 
-Answer ComputeAnswer(CycleState& state) {
+void ComputeAnswer(CycleState& state, Answer& answer) {
   const double value = state.runningValue;
 
   // A negative answer takes the form of its magnitude: -36 Inches.
@@ -22,19 +22,24 @@ Answer ComputeAnswer(CycleState& state) {
   ApplyTargetFixUps(state.LastTargetText);
   const std::string& target = state.LastTargetText;
 
-  Answer answer;
+  answer.result.Clear();
+  answer.single.Clear();
+  answer.raw.Clear();
   answer.value = value;
   const ShortestNumber shortest = ShortestTextAndValue(value);
   const NumberText& raw = shortest.text;
-  answer.rawNumber = raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0);
+  answer.rawNumber.assign(raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0));
   state.RawAnswerText.assign(answer.rawNumber).append(Cp(" ")).append(target);
 
   answer.result.Add(Cp(" RESULT: "));
   // The shortest text of the magnitude differs from that of the value only
   // in its sign position.
-  std::string magnitudeText(raw.view());
-  if (!magnitudeText.empty()) magnitudeText[0] = ' ';
-  const AnswerLayout layout = LayoutAnswer(value, state.spelling.CurrencyFlag, magnitudeText);
+  char magnitudeText[sizeof raw.bytes];
+  const std::string_view rawText = raw.view();
+  rawText.copy(magnitudeText, rawText.size());
+  if (!rawText.empty()) magnitudeText[0] = ' ';
+  const AnswerLayout layout =
+      LayoutAnswer(value, state.spelling.CurrencyFlag, std::string_view(magnitudeText, rawText.size()));
   for (int i = 0; i < layout.pieceCount; ++i) answer.result.Add(layout.pieces[static_cast<std::size_t>(i)]);
   state.AbsAnswerText.assign(layout.shownNumber).append(Cp(" ")).append(target);
   if (layout.effectivelyExact) {
@@ -59,12 +64,11 @@ Answer ComputeAnswer(CycleState& state) {
   answer.raw.Add(Cp("      x:  ")).Add(state.RawAnswerText).Add(Cp(",  (RAW answer!)."));
 
   state.SavedQuantityText = state.LastQuantityText;
-  return answer;
 }
 
-Answer ShowResult(EngineContext& context) {
+void ShowResult(EngineContext& context, Answer& answer) {
   Console& console = context.console;
-  Answer answer = ComputeAnswer(context.state);
+  ComputeAnswer(context.state, answer);
 
   // The typed target (the row above the cursor) gives way to its display form.
   const int row = console.CursorRow();
@@ -76,7 +80,6 @@ Answer ShowResult(EngineContext& context) {
   PrintRow(console, answer.result);
   PrintRow(console, answer.single);
   PrintRow(console, answer.raw);
-  return answer;
 }
 
 }  // namespace tambrell
