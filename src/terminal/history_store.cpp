@@ -78,11 +78,11 @@ FileDescriptor OpenRegular(const std::string& path, bool forAppending) {
   return file;
 }
 
-// Takes the lock, waiting a little while at most: a run stopped while it
+// Takes the lock, waiting half a second at most: a run stopped while it
 // holds the lock must not stop this one.
 bool LockSoon(int fd, int operation) {
   using namespace std::chrono_literals;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 250; ++attempt) {
     if (flock(fd, operation | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
     std::this_thread::sleep_for(2ms);
@@ -186,9 +186,9 @@ void HistoryStore::Rewrite(PromptKind kind, int fd, const std::string& path, con
     text.push_back('\n');
   }
   std::string temporary = folder_ + "/." + name + ".XXXXXX";
-  const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));  // mode 0600
+  const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) return;
-  if (!history::WriteAll(file.get(), text) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+  if (fchmod(file.get(), 0600) != 0 || !history::WriteAll(file.get(), text) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());
     return;
   }
