@@ -52,14 +52,17 @@ class PipeCapture {
 
 // Runs the program with `input` on its standard input (which then ends) and
 // returns what it wrote to its standard output. HOME and XDG_STATE_HOME
-// point into a temporary folder. `status` is its wait status,
+// point into a temporary folder unless `overrides` (NAME=value entries)
+// say otherwise. `status` is its wait status,
 // or -1 when it did not end within `within` of the input's end.
-inline std::string RunOnPipes(const std::string& input, std::chrono::milliseconds within, int& status) {
+inline std::string RunOnPipes(const std::string& input, std::chrono::milliseconds within, int& status,
+                              const std::vector<std::string>& overrides = {}) {
   using Clock = std::chrono::steady_clock;
   const TemporaryFolder home;
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
   environment = WithEntries(std::move(environment), home.Environment());
+  environment = WithEntries(std::move(environment), overrides);
   std::vector<char*> envp;
   for (auto& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
