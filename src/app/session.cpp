@@ -15,13 +15,6 @@
 namespace tambrell {
 namespace {
 
-constexpr int kQuantityHistory = 0;
-constexpr int kTargetHistory = 1;
-
-bool IsExitCharacter(char c) {
-  return c == '\\' || c == '/' || static_cast<unsigned char>(c) == kEscapeCharacter;
-}
-
 // Every "_" from the second character on is a visual aid and goes.
 void DropUnderscores(std::string& text) {
   if (text.size() < 2 || text.find('_', 1) == std::string::npos) return;
@@ -135,8 +128,7 @@ void Session::QuantityRequest() {
   while (true) {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
-    console_.SetHistoryChannel(kQuantityHistory);
-    quantityReply_.assign(console_.ReadLine());
+    quantityReply_.assign(console_.ReadLine(PromptKind::Quantity));
     const auto next = HandleQuantityLine(quantityReply_);
     if (!next) {
       printPrompt = false;  // read again below the note
@@ -268,8 +260,7 @@ void Session::TargetQuestion() {
   while (step != TargetNext::Done) {
     if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
     if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
-    console_.SetHistoryChannel(kTargetHistory);
-    targetReply_.assign(console_.ReadItem({}));
+    targetReply_.assign(console_.ReadItem({}, PromptKind::Target));
     state_.SpecSign = -1;
     step = HandleTargetReply(targetReply_);
   }

@@ -9,7 +9,6 @@
 namespace tambrell {
 namespace {
 
-constexpr int kRateHistory = 2;
 constexpr int kRateItemRow = 14;
 constexpr int kRateDefaultColumn = 59;
 constexpr std::string_view kEightyBlanks =
@@ -61,8 +60,7 @@ std::optional<double> Session::AskExchangeRate() {
   console_.SetColour(kNormalColour);
   console_.PrintLine(texts::kRateQuestionRest);
   console_.MoveCursor(q, std::nullopt, CursorShape::Block);
-  console_.SetHistoryChannel(kRateHistory);
-  const std::string reply = AsciiUpper(console_.ReadItem(texts::kRatePrompt));
+  const std::string reply = AsciiUpper(console_.ReadItem(texts::kRatePrompt, PromptKind::ExchangeRate));
   if (reply == "/" || reply == "\\") return std::nullopt;
 
   double rate = 0;

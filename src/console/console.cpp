@@ -2,35 +2,10 @@
 
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
+#include "console/items.hpp"
 #include "console/line_editor.hpp"
 
 namespace tambrell {
-namespace {
-
-// Splits a typed line into comma-separated items; an item that begins with
-// a double quote runs to the closing quote. Returns false for more than one.
-bool SingleItem(std::string_view line, std::string& item) {
-  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t pos = 0;
-  while (pos < line.size() && isBlank(line[pos])) ++pos;
-  if (pos < line.size() && line[pos] == '"') {
-    const std::size_t close = line.find('"', pos + 1);
-    item.assign(line.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1));
-    if (close == std::string_view::npos) return true;
-    pos = close + 1;
-    while (pos < line.size() && isBlank(line[pos])) ++pos;
-    return pos == line.size();  // anything after the quotes is a further item
-  }
-  const std::size_t comma = line.find(',', pos);
-  if (comma != std::string_view::npos) return false;
-  std::size_t end = line.size();
-  while (end > pos && isBlank(line[end - 1])) --end;
-  item.assign(line.substr(pos, end - pos));
-  return true;
-}
-
-}  // namespace
-
 Console::Console(KeySource& keys, Presenter& presenter)
     : keys_(keys), presenter_(presenter), editor_(std::make_unique<LineEditor>()) {}
 
@@ -50,7 +25,9 @@ Key Console::WaitKey() {
   return keys_.NextSingleKey();
 }
 
-const std::string& Console::ReadLine() {
+void Console::KeepHistory(HistoryKeeper& keeper) { editor_->KeepHistory(keeper, kMaxLineLength); }
+
+const std::string& Console::ReadLine(PromptKind kind) {
   // A run of typed-ahead text skips the Present before each of its keys:
   // the program does not wait for them.
   auto nextKey = [this] {
@@ -59,14 +36,14 @@ const std::string& Console::ReadLine() {
       if (auto key = keys_.Next(true)) return *key;
     }
   };
-  return editor_->Read(screen_, historyChannel_, kMaxLineLength, nextKey, [this] { return keys_.TakeTypedRun(); });
+  return editor_->Read(screen_, kind, kMaxLineLength, nextKey, [this] { return keys_.TakeTypedRun(); });
 }
 
-const std::string& Console::ReadItem(std::string_view prompt) {
+const std::string& Console::ReadItem(std::string_view prompt, PromptKind kind) {
   bool redone = false;
   while (true) {
     PrintText(prompt, Ending::Stay);
-    const std::string& line = ReadLine();
+    const std::string& line = ReadLine(kind);
     const bool single = SingleItem(line, item_);
     if (!single) PrintText(Cp("Redo from start"), Ending::LineEnd);
     // The question may be written over in place (the exchange rate's is):

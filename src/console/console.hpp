@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/history_keeper.hpp"
 #include "console/keys.hpp"
 #include "console/presenter.hpp"
 #include "console/screen.hpp"
@@ -62,12 +63,13 @@ class Console {
 
   // Reads a line typed at the cursor, echoed in the current colour, up to
   // Enter; returns it exactly as typed (valid until the next reading). The
-  // cursor then stands at column 1 of the next row.
-  const std::string& ReadLine();
+  // cursor then stands at column 1 of the next row. Up and Down recall the
+  // lines entered earlier at the same kind of prompt.
+  const std::string& ReadLine(PromptKind kind = PromptKind::Quantity);
   // Prints the prompt, reads a line and returns its single item (split at
   // commas, quotes honoured, blanks trimmed), valid until the next reading.
   // More than one item prints "Redo from start" and reads again.
-  const std::string& ReadItem(std::string_view prompt);
+  const std::string& ReadItem(std::string_view prompt, PromptKind kind = PromptKind::Quantity);
 
   // Tab completes the word before the cursor against these words.
   void SetCompleter(const Completer* completer);
@@ -75,8 +77,9 @@ class Console {
   void SetAnswerLog(AnswerLog* log) { answerLog_ = log; }
   AnswerLog* answerLog() const { return answerLog_; }
 
-  // Line history is kept per prompt; the caller says which prompt reads.
-  void SetHistoryChannel(int channel) { historyChannel_ = channel; }
+  // Makes the lines of earlier runs reachable with Up and hands each new
+  // line worth keeping to `keeper`, which must outlive the console.
+  void KeepHistory(HistoryKeeper& keeper);
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -90,7 +93,6 @@ class Console {
   Screen screen_;
   KeySource& keys_;
   Presenter& presenter_;
-  int historyChannel_ = 0;
   std::unique_ptr<LineEditor> editor_;
   std::string item_;  // the last item read
   AnswerLog* answerLog_ = nullptr;

@@ -16,14 +16,24 @@ void PrintGlyph(Screen& screen, std::uint8_t glyph) {
 
 }  // namespace
 
-void LineEditor::Begin(Screen& screen, int historyChannel) {
+void LineEditor::KeepHistory(HistoryKeeper& keeper, std::size_t maxLength) {
+  for (std::size_t i = 0; i < kPromptKindCount; ++i) {
+    LineHistory& history = history_[i];
+    for (const std::string& line : keeper.EarlierLines(static_cast<PromptKind>(i))) {
+      if (CouldBeTyped(line, maxLength) && (history.empty() || history.back() != line)) history.push_back(line);
+    }
+  }
+  keeper_ = &keeper;
+}
+
+void LineEditor::Begin(Screen& screen, PromptKind kind) {
   line_.clear();
   caret_ = 0;
   startRow_ = screen.CursorRow();
   startColumn_ = screen.CursorColumn();
   scrolls_ = screen.ScrollCount();
-  channel_ = historyChannel;
-  historyIndex_ = history_[channel_].size();
+  kind_ = kind;
+  historyIndex_ = history_[IndexOf(kind_)].size();
   typedLine_.clear();
 }
 
@@ -79,8 +89,12 @@ bool LineEditor::Apply(Screen& screen, Key key, std::size_t maxLength) {
 const std::string& LineEditor::Finish(Screen& screen) {
   Locate(screen, line_.size());
   screen.PrintText({}, Ending::LineEnd);
-  auto& history = history_[channel_];
-  if (!line_.empty() && (history.empty() || history.back() != line_)) history.push_back(line_);
+  auto& history = history_[IndexOf(kind_)];
+  if (!line_.empty() && (history.empty() || history.back() != line_)) {
+    history.push_back(line_);
+    // Handed on at once, so that a run killed later has lost nothing.
+    if (keeper_ != nullptr && KeptAcrossRuns(kind_, line_)) keeper_->Remember(kind_, line_);
+  }
   return line_;
 }
 
@@ -126,7 +140,7 @@ void LineEditor::Replace(Screen& screen, std::string text) {
 }
 
 void LineEditor::Recall(Screen& screen, int step) {
-  const auto& history = history_[channel_];
+  const auto& history = history_[IndexOf(kind_)];
   if (history.empty()) return;
   if (step < 0 && historyIndex_ == 0) return;
   if (step > 0 && historyIndex_ >= history.size()) return;

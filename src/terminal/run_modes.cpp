@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 #include "console/control_flow.hpp"
 #include "terminal/curses_presenter.hpp"
+#include "terminal/history_store.hpp"
 #include "terminal/pipe_keys.hpp"
 #include "terminal/signal_relay.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -30,12 +33,15 @@ bool RunToEnd(ProgramBody program, Console& console) {
 
 bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-int RunOnTerminal(ProgramBody program, const DialogueSettings& /*settings*/) {
+int RunOnTerminal(ProgramBody program, const DialogueSettings& settings) {
+  // Only the dialogue on a terminal keeps lines from one run to the next.
+  const std::unique_ptr<HistoryStore> history = settings.keepHistory ? HistoryStore::FromEnvironment() : nullptr;
   TerminalRestorer restorer(STDIN_FILENO);
   SignalRelay signals;  // before curses, which then leaves these signals alone
   CursesPresenter presenter(STDIN_FILENO, STDOUT_FILENO, restorer);
   TerminalKeySource keys(STDIN_FILENO, signals, presenter);
   Console console(keys, presenter);
+  if (history) console.KeepHistory(*history);
   const bool ended = RunToEnd(program, console);
   presenter.Close(ended ? &console.screen() : nullptr);
   return 0;

@@ -91,22 +91,20 @@ TEST(ReadLine, KeepsAtMostTheLongestLine) {
   EXPECT_EQ(io.console.ReadLine().size(), Console::kMaxLineLength);
 }
 
-TEST(ReadLine, HistoryRecallsEarlierLinesOfTheSameChannel) {
+TEST(ReadLine, HistoryRecallsEarlierLinesOfTheSameKindOfPrompt) {
   ScriptedConsole io;
   io.keys.Line("first").Line("second");
-  io.console.ReadLine();
-  io.console.ReadLine();
-  io.console.SetHistoryChannel(1);
+  io.console.ReadLine(PromptKind::Quantity);
+  io.console.ReadLine(PromptKind::Quantity);
   io.keys.Line("other");
-  io.console.ReadLine();
-  io.console.SetHistoryChannel(0);
+  io.console.ReadLine(PromptKind::Target);
   io.keys.Press(kUpKey).Press(kUpKey).Enter();
-  EXPECT_EQ(io.console.ReadLine(), "first");
+  EXPECT_EQ(io.console.ReadLine(PromptKind::Quantity), "first");
   // History is now first, second, first: two steps back is "second".
   io.keys.Press(kUpKey).Press(kUpKey).Press(kUpKey).Press(kDownKey).Type("!").Enter();
-  EXPECT_EQ(io.console.ReadLine(), "second!");
+  EXPECT_EQ(io.console.ReadLine(PromptKind::Quantity), "second!");
   io.keys.Type("typed").Press(kUpKey).Press(kDownKey).Enter();
-  EXPECT_EQ(io.console.ReadLine(), "typed");
+  EXPECT_EQ(io.console.ReadLine(PromptKind::Quantity), "typed");
 }
 
 TEST(ReadLine, EscOnAnEmptyLineEndsIt) {

@@ -198,10 +198,13 @@ TEST(PseudoTerminalRun, ClosingTheTerminalEndsTheProgramPromptly) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
+  const testing::TemporaryFolder home;
   const pid_t child = forkpty(&master, nullptr, nullptr, &size);
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv("TERM", "xterm-256color", 1);
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_STATE_HOME", home.StateHome().c_str(), 1);
     execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "pseudo_terminal.hpp"
+#include "temporary_folder.hpp"
 
 namespace tambrell::testing {
 
@@ -49,10 +51,23 @@ class PipeCapture {
 };
 
 // Runs the program with `input` on its standard input (which then ends) and
-// returns what it wrote to its standard output. `status` is its wait status,
+// returns what it wrote to its standard output. HOME and XDG_STATE_HOME
+// point into a temporary folder unless `overrides` (NAME=value entries)
+// say otherwise. `status` is its wait status,
 // or -1 when it did not end within `within` of the input's end.
-inline std::string RunOnPipes(const std::string& input, std::chrono::milliseconds within, int& status) {
+inline std::string RunOnPipes(const std::string& input, std::chrono::milliseconds within, int& status,
+                              const std::vector<std::string>& overrides = {}) {
   using Clock = std::chrono::steady_clock;
+  const TemporaryFolder home;
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  environment = WithEntries(std::move(environment), home.Environment());
+  environment = WithEntries(std::move(environment), overrides);
+  std::vector<char*> envp;
+  for (auto& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = TAMBRELL_BINARY;
+  char* argv[] = {program.data(), nullptr};
   int toChild[2];
   int fromChild[2];
   status = -1;
@@ -66,7 +81,7 @@ inline std::string RunOnPipes(const std::string& input, std::chrono::millisecond
     close(toChild[1]);
     close(fromChild[0]);
     close(fromChild[1]);
-    execl(TAMBRELL_BINARY, TAMBRELL_BINARY, static_cast<char*>(nullptr));
+    execve(argv[0], argv, envp.data());
     _exit(127);
   }
   close(toChild[0]);

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "temporary_folder.hpp"
+
 namespace tambrell::testing {
 
 class PseudoTerminal {
@@ -68,21 +70,28 @@ class PseudoTerminal {
   // Starts the program at `path` in a session of its own, with this terminal
   // as its controlling terminal (so Ctrl-C and Ctrl-Z reach it as signals)
   // and as its standard input and output; standard error stays the test's.
-  // TERM names `terminalType`, and the locale is UTF-8.
-  pid_t Launch(const char* path, const char* terminalType = "xterm-256color") const {
+  // TERM names `terminalType`, and the locale is UTF-8. HOME and
+  // XDG_STATE_HOME point into a temporary folder of this terminal's unless
+  // `environment` (NAME=value entries, put in place of the inherited ones)
+  // says otherwise.
+  pid_t Launch(const char* path, const char* terminalType = "xterm-256color",
+               const std::vector<std::string>& arguments = {},
+               const std::vector<std::string>& environment = {}) const {
     // Everything the child needs is prepared before the fork: between fork
     // and exec a threaded process may only make async-signal-safe calls.
-    std::vector<std::string> environment{std::string("TERM=") + terminalType, "LC_ALL=C.UTF-8"};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-      if (std::strncmp(*variable, "TERM=", 5) != 0 && std::strncmp(*variable, "LC_ALL=", 7) != 0) {
-        environment.emplace_back(*variable);
-      }
-    }
+    std::vector<std::string> inherited;
+    for (char** variable = environ; *variable != nullptr; ++variable) inherited.emplace_back(*variable);
+    inherited = WithEntries(std::move(inherited), home_.Environment());
+    inherited = WithEntries(std::move(inherited), {std::string("TERM=") + terminalType, "LC_ALL=C.UTF-8"});
+    inherited = WithEntries(std::move(inherited), environment);
     std::vector<char*> envp;
-    for (auto& variable : environment) envp.push_back(variable.data());
+    for (auto& variable : inherited) envp.push_back(variable.data());
     envp.push_back(nullptr);
-    std::string program = path;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> words{path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
       setsid();
@@ -91,7 +100,7 @@ class PseudoTerminal {
       dup2(slave_, STDOUT_FILENO);
       close(slave_);
       close(master_);
-      execve(argv[0], argv, envp.data());
+      execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
     return child;
@@ -165,6 +174,7 @@ class PseudoTerminal {
     }
   }
 
+  TemporaryFolder home_;
   int master_ = -1;
   int slave_ = -1;
   std::atomic<bool> stop_{false};

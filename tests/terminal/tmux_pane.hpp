@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "temporary_folder.hpp"
+
 namespace tambrell::testing {
 
 // Runs a shell command and returns what it printed.
@@ -37,12 +39,14 @@ inline bool HaveTmux() { return Shell("command -v tmux").find("tmux") != std::st
 
 class TmuxPane {
  public:
-  // `command` runs under sh in the pane.
+  // `command` runs under sh in the pane, with HOME and XDG_STATE_HOME in a
+  // temporary folder of the pane's.
   explicit TmuxPane(const std::string& command, int columns = 80, int rows = 25) {
     static std::atomic<int> counter{0};
     socket_ = "tambrell-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
-         " " + Quoted("env LC_ALL=C.UTF-8 sh -c " + Quoted(command)));
+    Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+         Quoted("env LC_ALL=C.UTF-8 HOME=" + Quoted(home_.Path()) + " XDG_STATE_HOME=" +
+                Quoted(home_.StateHome()) + " sh -c " + Quoted(command)));
   }
   ~TmuxPane() { Tmux("kill-server"); }
   TmuxPane(const TmuxPane&) = delete;
@@ -96,6 +100,7 @@ class TmuxPane {
   }
 
  private:
+  TemporaryFolder home_;
   std::string socket_;
 };
 

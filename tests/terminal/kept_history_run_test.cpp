@@ -1,0 +1,242 @@
+// History kept across runs of the real program on a terminal: each run on
+// a pseudo-terminal of its own, its home in a temporary folder.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pipes.hpp"
+#include "pseudo_terminal.hpp"
+#include "temporary_folder.hpp"
+
+namespace tambrell::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kRatePrompt = "Input Exchange Rate";
+constexpr const char* kQuantityPrompt = "CONVERT WHAT?";
+constexpr const char* kTargetPrompt = "CONVERT TO?";
+constexpr const char* kResult = "RESULT:";
+constexpr const char* kInputError = "I N P U T";
+constexpr const char* kUp = "\x1b[A";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+struct Home {
+  TemporaryFolder home;
+  std::string folder = home.StateHome() + "/tambrell";
+  std::string quantities = folder + "/quantity-history";
+  std::string targets = folder + "/target-history";
+};
+
+// One run of the program, typed into step by step.
+class ProgramRun {
+ public:
+  explicit ProgramRun(const Home& home, const std::vector<std::string>& arguments = {},
+               const std::vector<std::string>& environment = {})
+      : child_(terminal_.Launch(TAMBRELL_BINARY, "xterm-256color", arguments,
+                                WithEntries(home.home.Environment(), environment))) {}
+  ~ProgramRun() {
+    if (child_ > 0) WaitForChild(child_, 0ms);
+  }
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // Waits for `text` in what the program wrote since the last step.
+  bool Shows(std::string_view text) {
+    const bool shown = terminal_.WaitForOutput(text);
+    seen_ = terminal_.TakeOutput();
+    return shown;
+  }
+  void Type(std::string_view keys) { terminal_.Type(keys); }
+  bool ExitsCleanly() {
+    const int status = WaitForChild(child_, 10s);
+    child_ = -1;
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  void Kill() {
+    kill(child_, SIGKILL);
+    WaitForChild(child_, 10s);
+    child_ = -1;
+  }
+  const std::string& Seen() const { return seen_; }
+
+ private:
+  PseudoTerminal terminal_;
+  pid_t child_;
+  std::string seen_;
+};
+
+// Answers the exchange rate with Enter and waits for the first prompt.
+bool ToFirstPrompt(ProgramRun& run) {
+  if (!run.Shows(kRatePrompt)) return false;
+  run.Type("\r");
+  return run.Shows(kQuantityPrompt);
+}
+
+TEST(KeptHistoryRun, LinesOfEachPromptComeBackWithUpInTheNextRun) {
+  Home home;
+  {
+    ProgramRun first(home);
+    ASSERT_TRUE(ToFirstPrompt(first));
+    first.Type("62 MILES PER HOUR\r");
+    ASSERT_TRUE(first.Shows(kTargetPrompt));
+    first.Type("KILO_METRES PER HOUR\r");
+    ASSERT_TRUE(first.Shows(kResult));
+    first.Type("/\r");
+    ASSERT_TRUE(first.ExitsCleanly());
+  }
+  EXPECT_EQ(ReadFile(home.quantities), "62 MILES PER HOUR\n");
+  EXPECT_EQ(ReadFile(home.targets), "KILO_METRES PER HOUR\n");
+  EXPECT_EQ(ModeOf(home.home.StateHome()), 0700u);
+  EXPECT_EQ(ModeOf(home.folder), 0700u);
+  EXPECT_EQ(ModeOf(home.quantities), 0600u);
+  EXPECT_EQ(ModeOf(home.targets), 0600u);
+
+  ProgramRun second(home);
+  ASSERT_TRUE(ToFirstPrompt(second));
+  second.Type(kUp);
+  ASSERT_TRUE(second.Shows("62 MILES PER HOUR"));
+  second.Type("\r");
+  ASSERT_TRUE(second.Shows(kTargetPrompt));
+  second.Type(kUp);
+  ASSERT_TRUE(second.Shows("KILO_METRES PER HOUR"));
+  second.Type("\r");
+  EXPECT_TRUE(second.Shows("99.779"));  // 62 mph is 99.779 km/h
+  second.Type("/\r");
+  ASSERT_TRUE(second.ExitsCleanly());
+  // Both lines repeated the newest kept ones.
+  EXPECT_EQ(ReadFile(home.quantities), "62 MILES PER HOUR\n");
+  EXPECT_EQ(ReadFile(home.targets), "KILO_METRES PER HOUR\n");
+}
+
+TEST(KeptHistoryRun, ALineIsKeptAsSoonAsItIsEnteredEvenIfTheRunIsKilled) {
+  Home home;
+  ProgramRun run(home);
+  ASSERT_TRUE(ToFirstPrompt(run));
+  run.Type("5 METRES\r");
+  ASSERT_TRUE(run.Shows(kTargetPrompt));
+  run.Kill();
+  EXPECT_EQ(ReadFile(home.quantities), "5 METRES\n");
+}
+
+TEST(KeptHistoryRun, TwoRunsAtOnceBothKeepTheirLines) {
+  Home home;
+  ProgramRun one(home);
+  ProgramRun other(home);
+  ASSERT_TRUE(ToFirstPrompt(one));
+  ASSERT_TRUE(ToFirstPrompt(other));
+  one.Type("1 INCH\r");
+  ASSERT_TRUE(one.Shows(kTargetPrompt));
+  other.Type("2 FEET\r");
+  ASSERT_TRUE(other.Shows(kTargetPrompt));
+  one.Type("CM\r");
+  ASSERT_TRUE(one.Shows(kResult));
+  one.Type("3 YARDS\r");
+  ASSERT_TRUE(one.Shows(kTargetPrompt));
+  for (ProgramRun* run : {&one, &other}) run->Type("/\r");
+  EXPECT_TRUE(one.ExitsCleanly());
+  EXPECT_TRUE(other.ExitsCleanly());
+  EXPECT_EQ(ReadFile(home.quantities), "1 INCH\n2 FEET\n3 YARDS\n");
+  EXPECT_EQ(ReadFile(home.targets), "CM\n");
+}
+
+TEST(KeptHistoryRun, SwitchedOffItNeitherReadsNorWrites) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+  };
+  const Case cases[] = {
+      {"--no-history", {"--no-history"}, {}},
+      {"TAMBRELL_HISTORY=off", {}, {"TAMBRELL_HISTORY=off"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Home home;
+    WriteFile(home.quantities, "7 FEET\n");
+    ProgramRun run(home, c.arguments, c.environment);
+    ASSERT_TRUE(ToFirstPrompt(run));
+    // Up finds nothing: the empty line shows the input error.
+    run.Type(std::string(kUp) + "\r");
+    ASSERT_TRUE(run.Shows(kInputError)) << run.Seen();
+    run.Type("5 METRES\r");
+    ASSERT_TRUE(run.Shows(kTargetPrompt));
+    run.Type("CM\r");
+    ASSERT_TRUE(run.Shows(kResult));
+    run.Type("/\r");
+    EXPECT_TRUE(run.ExitsCleanly());
+    EXPECT_EQ(ReadFile(home.quantities), "7 FEET\n");
+    EXPECT_FALSE(fs::exists(home.targets));
+  }
+}
+
+TEST(KeptHistoryRun, AFileWhereTheFolderShouldBeChangesNothingInTheRun) {
+  Home home;
+  WriteFile(home.folder, "not a folder\n");
+  ProgramRun run(home);
+  ASSERT_TRUE(ToFirstPrompt(run));
+  run.Type("5 METRES\r");
+  ASSERT_TRUE(run.Shows(kTargetPrompt));
+  run.Type("CM\r");
+  ASSERT_TRUE(run.Shows("500"));
+  run.Type("/\r");
+  EXPECT_TRUE(run.ExitsCleanly());
+  EXPECT_EQ(ReadFile(home.folder), "not a folder\n");
+}
+
+TEST(KeptHistoryRun, OnlyTypableLinesOfTheFileReachTheScreen) {
+  Home home;
+  WriteFile(home.quantities, "4 FEET\n\x1b]2;pwned\x07\n\x1b[31mred 5 FEET\n");
+  ProgramRun run(home);
+  ASSERT_TRUE(ToFirstPrompt(run));
+  run.Type(kUp);
+  ASSERT_TRUE(run.Shows("4 FEET"));
+  run.Type(std::string(kUp) + kUp + "\r");
+  ASSERT_TRUE(run.Shows(kTargetPrompt));
+  EXPECT_EQ(run.Seen().find("pwned"), std::string::npos);
+  EXPECT_EQ(run.Seen().find("red 5"), std::string::npos);
+  run.Type("/\r");
+  EXPECT_TRUE(run.ExitsCleanly());
+}
+
+TEST(KeptHistoryRun, TheTranscriptOnPipesNeitherReadsNorWrites) {
+  Home home;
+  WriteFile(home.quantities, "7 FEET\n");
+  int status = -1;
+  const std::string output =
+      RunOnPipes(std::string("\r") + kUp + "\r5 METRES\rCM\r/\r", 10s, status, home.home.Environment());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(output.find(kInputError), std::string::npos) << "Up found a line";
+  EXPECT_EQ(ReadFile(home.quantities), "7 FEET\n");
+  EXPECT_FALSE(fs::exists(home.targets));
+}
+
+}  // namespace
+}  // namespace tambrell::testing
