@@ -54,6 +54,9 @@ constexpr bool Holds(Test test, std::string_view text, std::string_view upperWor
 // table whose test could hold, one bit per rule (at most 32 rules). A pass
 // over the table then tests only the rules in both sets; the others cannot
 // hold, so the outcome is that of testing every rule in order.
+// Kept for speed: without it a conversion costs 3,000 more instructions
+// (37.2 M instead of 31.2 M for 2,000 conversions), which takes the
+// throughput below ten times that of `units`.
 class RuleLetters {
  public:
   constexpr void Add(std::size_t rule, Test test, std::string_view upperWord) {

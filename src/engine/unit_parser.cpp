@@ -118,11 +118,16 @@ class SpecParser {
       // term and what follows it. Negative answers take the form of their
       // magnitude.
       std::string& target = state_.LastTargetText;
+      const double magnitude = std::fabs(state_.runningValue);
       const std::size_t from = std::min(state_.targetLastNumeratorStart, target.size());
-      targetTail_.assign(target, from);
-      AdjustTargetText(targetTail_, std::fabs(state_.runningValue), state_.pluralSuffix, flags.FixedFormFlag);
-      target.resize(from);
-      target.append(targetTail_);
+      if (from == 0) {
+        AdjustTargetText(target, magnitude, state_.pluralSuffix, flags.FixedFormFlag);
+      } else {
+        targetTail_.assign(target, from);
+        AdjustTargetText(targetTail_, magnitude, state_.pluralSuffix, flags.FixedFormFlag);
+        target.resize(from);
+        target.append(targetTail_);
+      }
     }
   }
 

@@ -93,7 +93,10 @@ class PageRecorder final : public Presenter, public KeySource {
 
   void Keep(const Screen& screen) {
     std::vector<std::string>& page = pages_.emplace_back();
-    for (int row = 1; row < screen.CursorRow() && row <= kScreenRows; ++row) page.push_back(screen.RowText(row));
+    for (int row = 1; row < screen.CursorRow() && row <= kScreenRows; ++row) {
+      const RowGlyphs& glyphs = screen.Row(row).glyphs;
+      page.emplace_back(reinterpret_cast<const char*>(glyphs.data()), glyphs.size());
+    }
     auto blank = [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; };
     while (!page.empty() && blank(page.back())) page.pop_back();
   }
