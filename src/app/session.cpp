@@ -282,9 +282,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   if (IsOneOf(reply, kClearWords)) {
     ReportCommand();
     console_.ClearTextArea();
-    console_.Print(Cp("┌"));
-    console_.Print("CONVERT WHAT? ");
-    console_.PrintLine(Cp("┐"));
+    console_.PrintLine(texts::kQuantityPromptRow);  // the text area is clear: its blanks change nothing
     console_.PrintLine(s.LastQuantityText);
     return TargetNext::PromptEntry;
   }
@@ -327,7 +325,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   }
   if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
   if (termtext::EqualsUpper(reply, "CC")) reply = "CubicCentiMetre";
-  if ((!reply.empty() && IsExitCharacter(reply[0])) || reply == "END" || reply == "EXIT") {
+  if ((!reply.empty() && IsExitCharacter(reply[0])) || IsTargetExitWord(reply)) {
     ReportCommand();
     RequestExit();
   }

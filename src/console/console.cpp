@@ -18,7 +18,6 @@ void Console::SetTextMode() {
 
 void Console::SetCompleter(const Completer* completer) { editor_->SetCompleter(completer); }
 
-std::optional<Key> Console::PollKey() { return keys_.Next(false); }
 
 Key Console::WaitKey() {
   presenter_.Present(screen_);

@@ -55,8 +55,6 @@ class Console {
   void Print(std::string_view cp437) { screen_.PrintText(cp437, Ending::Stay); }
   void PrintLine(std::string_view cp437 = {}) { screen_.PrintText(cp437, Ending::LineEnd); }
 
-  // Returns at once: a key if one is waiting, else nullopt.
-  std::optional<Key> PollKey();
   // Shows the screen and blocks until a key arrives (no busy wait): the
   // answer to a one-key question or a "press any key".
   Key WaitKey();

@@ -15,7 +15,7 @@ bool EndsTheProgramAtTarget(std::string_view line) {
   if (!SingleItem(line, item) || item.empty()) return false;
   if (IsExitCharacter(item[0])) return true;
   item.erase(std::remove(item.begin() + 1, item.end(), '_'), item.end());
-  return item == "END" || item == "EXIT";
+  return IsTargetExitWord(item);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "console/ascii.hpp"
 #include "console/number_text.hpp"
 #include "engine/term_text.hpp"
+#include "engine/unit_ending_rules.hpp"
 
 namespace tambrell {
 namespace {
@@ -37,17 +38,6 @@ constexpr std::array<PluralRow, 4> kPluralRows{{
     {Tri::No, Tri::No, Tri::Any, PluralAction::InsertSuffix},
 }};
 
-struct FixUp {
-  std::string_view start;  // in capitals
-  std::string_view becomes;
-};
-
-constexpr std::array<FixUp, 4> kFixUps{{
-    {"HERTZ", "Hertz"},
-    {"LUX", "Lux"},
-    {"OTHERCURRENC", "OtherCurrency"},
-    {"SIEMEN", "Siemens"},
-}};
 
 // ---------------------------------------------------------------------------
 // Digits of the answer
@@ -248,9 +238,9 @@ void SettleTargetPlural(std::string& targetText, double value, std::string_view 
 }
 
 void ApplyTargetFixUps(std::string& targetText) {
-  for (const FixUp& fixUp : kFixUps) {
-    if (termtext::StartsWithUpper(targetText, fixUp.start)) {
-      termtext::SetText(targetText, fixUp.becomes);
+  for (const InvariantName& invariant : kInvariantNames) {
+    if (termtext::StartsWithUpper(targetText, invariant.start)) {
+      termtext::SetText(targetText, invariant.name);
       return;
     }
   }

@@ -47,14 +47,18 @@ struct EndingRule {
   bool done;                 // no later rule is tried
 };
 
+constexpr EndingRule Invariant(const InvariantName& invariant) {
+  return {Test::Prefix, invariant.start, invariant.name, 0, "", EndingValue::Empty, EndingValue::Keep, true};
+}
+
 // Tried in order on the term in capitals; the first that holds applies.
 constexpr std::array<EndingRule, 15> kEndingRules{{
-    {Test::Prefix, "HERTZ", "Hertz", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Prefix, "LUX", "Lux", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Exact, "OC", "OtherCurrency", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Exact, "OCS", "OtherCurrency", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Prefix, "OTHERCURRENC", "OtherCurrency", 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Prefix, "SIEMEN", "Siemens", 0, "", EndingValue::Empty, EndingValue::Keep, true},
+    Invariant(kInvariantNames[0]),  // HERTZ
+    Invariant(kInvariantNames[1]),  // LUX
+    {Test::Exact, "OC", kInvariantNames[2].name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
+    {Test::Exact, "OCS", kInvariantNames[2].name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
+    Invariant(kInvariantNames[2]),  // OTHERCURRENC
+    Invariant(kInvariantNames[3]),  // SIEMEN
     {Test::Prefix, "FORCES", "Force", 0, "", EndingValue::Empty, EndingValue::Keep, true},
     {Test::Suffix, "CHES", "", 2, "", EndingValue::S, EndingValue::Keep, true},      // INCHES: INCH
     {Test::Suffix, "IES", "", 3, "y", EndingValue::Empty, EndingValue::Keep, true},  // CENTURy

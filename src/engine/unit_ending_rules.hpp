@@ -4,10 +4,24 @@
 // that each rule list can be tested on its own.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace tambrell {
+
+// Names that never take an ending: a typed term, and a whole target text,
+// that begins with the word (in capitals) becomes the name alone.
+struct InvariantName {
+  std::string_view start;
+  std::string_view name;
+};
+inline constexpr std::array<InvariantName, 4> kInvariantNames{{
+    {"HERTZ", "Hertz"},
+    {"LUX", "Lux"},
+    {"OTHERCURRENC", "OtherCurrency"},
+    {"SIEMEN", "Siemens"},
+}};
 
 // Takes the plural ending off a typed term (cut before any "^"). Sets
 // `autoEnding` to "s" when the source number exceeds 1 (else clears it and

@@ -144,7 +144,7 @@ TEST(ReadItem, MoreThanOneItemAsksAgain) {
 
 TEST(ScriptedKeys, RunningOutWhileWaitingEndsTheInput) {
   ScriptedConsole io;
-  EXPECT_FALSE(io.console.PollKey().has_value());
+  EXPECT_FALSE(io.keys.Next(false).has_value());
   EXPECT_THROW(io.console.WaitKey(), EndOfInputSignal);
 }
 
