@@ -1,7 +1,10 @@
-// The state of the conversation that lives for the whole run: the memory of
-// the previous request and the working fields of the current one.
+// The state of the conversation, in two parts by lifetime: what the dialogue
+// remembers for the whole run (names in capitalised words) and the working
+// fields of the request in progress (names in lower camel case, cleared as
+// each line is read).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "units/spelling_flags.hpp"
@@ -9,8 +12,8 @@
 
 namespace tambrell {
 
-struct CycleState {
-  // The memory of the dialogue.
+// Lives for the whole run; only the steps that finish a request change it.
+struct DialogueMemory {
   std::string LastQuantityText;   // last quantity line, in display form once parsed
   std::string TypedQuantityText;  // the same after underscore removal, before filtering
   std::string NumberPartText;     // LastQuantityText up to and including its first blank
@@ -22,9 +25,11 @@ struct CycleState {
   std::string SavedQuantityText;  // LastQuantityText of the last completed conversion
   bool FirstHintPending = true;
   int DisclaimerMode = 0;
+};
 
-  // The working fields of one request.
-  DimensionVector DimensionBalance{};  // source exponents added, target subtracted
+// Lives for one request: set up as its lines are read and parsed.
+struct RequestWork {
+  DimensionVector DimensionBalance{};  // source exponents added, target subtracted (zeroed each cycle)
   int SpecSign = +1;                   // +1 while parsing the source, -1 the target
   double runningValue = 0;
   SpellingFlags spelling;              // PluralEnding, FixedFormFlag, CurrencyFlag
@@ -34,5 +39,7 @@ struct CycleState {
   std::string targetNumeratorText;
   std::size_t targetLastNumeratorStart = 0;  // where the target's last numerator term starts
 };
+
+struct CycleState : DialogueMemory, RequestWork {};
 
 }  // namespace tambrell
