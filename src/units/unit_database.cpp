@@ -2,9 +2,9 @@
 // those tables.
 #include "units/unit_database.hpp"
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 #include "console/ascii.hpp"
 #include "console/number_text.hpp"
@@ -58,7 +58,10 @@ UnitDatabase LoadUnitDatabase(double exchangeRate) {
   const int dimensionBound = fields.Integer();
   const int prefixBound = fields.Integer();
   const int unitBound = fields.Integer();
-  assert(dimensionBound + 1 == kDimensionCount);
+  // The dimension names and exponents are written into arrays of this size.
+  if (dimensionBound + 1 != kDimensionCount || prefixBound < 0 || unitBound < 0) {
+    throw std::logic_error("the built-in unit records do not have the shape of the tables");
+  }
 
   db.prefixes.resize(static_cast<std::size_t>(prefixBound + 1));
   for (PrefixRecord& prefix : db.prefixes) {
