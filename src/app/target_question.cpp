@@ -1,0 +1,131 @@
+// The second half of a request: "CONVERT TO?", its command words, and the
+// conversion once the target has the quantity's dimensions.
+#include "app/command_words.hpp"
+#include "app/dialogue_texts.hpp"
+#include "app/reply_text.hpp"
+#include "app/session.hpp"
+#include "console/control_flow.hpp"
+#include "console/rows.hpp"
+#include "engine/term_text.hpp"
+#include "help/help.hpp"
+
+namespace tambrell {
+
+void Session::ShowTargetPrompt() {
+  const int r = console_.CursorRow();
+  console_.HideKeyLabels();
+  console_.MoveCursor(kStatusRow, 1);
+  console_.SetColour(kStatusColour);
+  console_.Print(state_.FirstHintPending ? texts::kFirstUseHint.view() : texts::kTargetHint.view());
+  state_.FirstHintPending = false;
+  console_.SetColour(kNormalColour);
+  // From past the end of row 25 the blank row lands on row r - 1, the row of
+  // the typed quantity, which is then shown as cleaned and rewritten.
+  console_.MoveCursor(r - 2, std::nullopt, CursorShape::Block);
+  PrintBlankRow(console_);
+  console_.MoveCursor(r - 1);
+  console_.PrintLine(state_.LastQuantityText);
+  state_.spelling.FixedFormFlag = false;
+}
+
+void Session::TargetQuestion() {
+  if (listener_ != nullptr) listener_->TargetAsked();
+  TargetNext step = TargetNext::TargetPrompt;
+  while (step != TargetNext::Done) {
+    if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
+    if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
+    targetReply_.assign(console_.ReadItem({}, PromptKind::Target));
+    state_.SpecSign = -1;
+    step = HandleTargetReply(targetReply_);
+  }
+}
+
+Session::TargetNext Session::HandleTargetReply(std::string& reply) {
+  auto& s = state_;
+  if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
+    console_.PrintLine(texts::kNumericPrefix);
+    ReportFailure({std::string(texts::kNumericPrefix)});
+    return TargetNext::PromptEntry;
+  }
+  if (IsOneOf(reply, kExchangeRateWords)) {
+    ShowExchangeRate();
+    console_.PrintLine();
+    console_.PrintLine(s.TypedQuantityText);
+    return TargetNext::TargetPrompt;
+  }
+  if (IsOneOf(reply, kClearWords)) {
+    ReportCommand();
+    console_.ClearTextArea();
+    console_.PrintLine(texts::kQuantityPromptRow);  // the text area is clear: its blanks change nothing
+    console_.PrintLine(s.LastQuantityText);
+    return TargetNext::PromptEntry;
+  }
+  if (const auto subject = HelpWordSubject(reply)) {
+    ShowHelp(*subject);
+    if (*subject != HelpSubject::SiDefinitions) console_.PrintLine();
+    console_.PrintLine(s.TypedQuantityText);
+    return TargetNext::TargetPrompt;
+  }
+  if (!reply.empty() && (reply[0] == '-' || reply[0] == '+')) {
+    console_.PrintLine(texts::kSignPrefix);
+    ReportFailure({std::string(texts::kSignPrefix)});
+    return TargetNext::PromptEntry;
+  }
+  if (reply == "=" || reply.empty()) {
+    ReportCommand();
+    reply = s.LastTargetText;
+    EraseAndRewrite(reply);
+  }
+  if (reply == "'") {
+    ReportCommand();
+    ShowReuseNote(s.LastTargetText, texts::kPreviousTargetNote, Ending::LineEnd);
+    return TargetNext::ReRead;
+  }
+  s.LastTargetText = reply;
+  DropUnderscores(reply);
+  EngineContext engine = Engine();
+  if (!reply.empty() && reply[0] == '?') {
+    // "?" and units here asks what those units are made of, as it does at
+    // "CONVERT WHAT?". The quantity stays remembered for "'".
+    const std::string quantity = s.LastQuantityText;
+    const std::string numberPart = s.NumberPartText;
+    s.DimensionBalance = {};
+    s.NumberPartText = "? ";
+    s.SpecSign = +1;
+    ReportDimensions(ShowDimensionality(engine, std::string_view(reply).substr(1)));
+    s.LastQuantityText = quantity;
+    s.NumberPartText = numberPart;
+    return TargetNext::Done;
+  }
+  if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
+  if (termtext::EqualsUpper(reply, "CC")) reply = "CubicCentiMetre";
+  if ((!reply.empty() && IsExitCharacter(reply[0])) || IsTargetExitWord(reply)) {
+    ReportCommand();
+    RequestExit();
+  }
+
+  ParseUnitSpec(engine, reply);
+  std::vector<std::string> incompatible;
+  for (int i = 0; i < kDimensionCount; ++i) {
+    if (s.DimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
+    const std::string_view name = units_.dimensionNames[static_cast<std::size_t>(i)];
+    console_.Print(name);
+    console_.PrintLine(texts::kDimensionIncompatibility);
+    incompatible.push_back(std::string(name).append(texts::kDimensionIncompatibility));
+  }
+  if (!incompatible.empty()) {
+    ReportFailure(std::move(incompatible));
+    return TargetNext::Done;
+  }
+  ShowResult(engine, answer_);
+  if (listener_ != nullptr) {
+    RequestOutcome outcome;
+    outcome.kind = OutcomeKind::Answer;
+    outcome.rows = {answer_.result, answer_.single, answer_.raw};
+    outcome.values = {answer_.rawNumber};
+    listener_->Outcome(outcome);
+  }
+  return TargetNext::Done;
+}
+
+}  // namespace tambrell
