@@ -3,7 +3,7 @@
 # As root it installs what is missing; otherwise it names the command to run.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(g++ cmake ninja-build make dpkg-dev file libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
