@@ -121,7 +121,8 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   if (listener_ != nullptr) {
     RequestOutcome outcome;
     outcome.kind = OutcomeKind::Answer;
-    outcome.rows = {answer_.result, answer_.single, answer_.raw};
+    const auto rows = AnswerRows(answer_, state_);
+    outcome.rows.assign(rows.begin(), rows.end());
     outcome.values = {answer_.rawNumber};
     listener_->Outcome(outcome);
   }

@@ -2,6 +2,7 @@
 // dimensionality and temperatures.
 #pragma once
 
+#include <array>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "console/console.hpp"
 #include "console/printed_row.hpp"
 #include "engine/cycle_state.hpp"
+#include "engine/result_rules.hpp"
 #include "engine/term_memo.hpp"
 #include "units/unit_database.hpp"
 
@@ -29,19 +31,21 @@ struct EngineContext {
 // ends the request (EndRequest).
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
-// The answer of a conversion: its three rows and its number.
+// The answer of a conversion; its rows also name the target text and the
+// raw answer text that it leaves in the cycle state.
 struct Answer {
-  PrintedRow result;  // " RESULT: " and the grouped digits, with or without the claim
-  PrintedRow single;  // "     or:  " and the single-precision form
-  PrintedRow raw;     // "      x:  " and the shortest text
   double value = 0;
-  std::string rawNumber;  // the shortest text of the answer, as the x: row shows it
+  AnswerLayout layout;     // the digits of the RESULT row and its claim
+  std::string singleText;  // the single-precision form of the or: row
+  std::string rawNumber;   // the shortest text of the answer, as the x: row shows it
 };
 
 // The answer for state.runningValue in the units of state.LastTargetText,
 // whose singular or plural it settles; leaves the answer texts for reuse.
 // `answer` is filled anew (its room is kept from one answer to the next).
 void ComputeAnswer(CycleState& state, Answer& answer);
+// The RESULT, or: and x: rows of an answer, as values.
+std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state);
 // The same, shown: the target row in its display form and the three rows.
 void ShowResult(EngineContext& context, Answer& answer);
 inline Answer ShowResult(EngineContext& context) {

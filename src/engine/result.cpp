@@ -8,12 +8,42 @@
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
 #include "engine/engine.hpp"
-#include "engine/result_rules.hpp"
 
 namespace tambrell {
+namespace {
+
+// The pieces of the three rows in order, each with whether it ends its row:
+// the one description of the rows, for the screen and for the rows as values.
+template <typename Sink>
+void EmitAnswerPieces(const Answer& answer, const CycleState& state, Sink&& sink) {
+  const std::string_view target = state.LastTargetText;
+  sink(Cp(" RESULT: "), false);
+  const AnswerLayout& layout = answer.layout;
+  for (int i = 0; i < layout.pieceCount; ++i) sink(layout.pieces[static_cast<std::size_t>(i)], false);
+  if (layout.effectivelyExact) {
+    sink(Cp(" "), false);
+    sink(target, false);
+    sink(Cp(","), false);
+    sink(Cp(" (±Absolutely or effectively so);"), true);
+  } else {
+    sink(Cp("  "), false);
+    sink(target, false);
+    sink(Cp(";              "), true);
+  }
+  sink(Cp("     or:  "), false);
+  sink(answer.singleText, false);
+  sink(target, false);
+  sink(Cp(",  (Single Precision);"), true);
+  sink(Cp("      x:  "), false);
+  sink(state.RawAnswerText, false);
+  sink(Cp(",  (RAW answer!)."), true);
+}
+
+}  // namespace
 
 void ComputeAnswer(CycleState& state, Answer& answer) {
   const double value = state.runningValue;
+  answer.value = value;
 
   // A negative answer takes the form of its magnitude: -36 Inches.
   SettleTargetPlural(state.LastTargetText, std::fabs(value), state.pluralSuffix,
@@ -22,31 +52,19 @@ void ComputeAnswer(CycleState& state, Answer& answer) {
   ApplyTargetFixUps(state.LastTargetText);
   const std::string& target = state.LastTargetText;
 
-  answer.result.Clear();
-  answer.single.Clear();
-  answer.raw.Clear();
-  answer.value = value;
   const ShortestNumber shortest = ShortestTextAndValue(value);
   const NumberText& raw = shortest.text;
   answer.rawNumber.assign(raw.view().substr(raw.length > 0 && raw.bytes[0] == ' ' ? 1 : 0));
   state.RawAnswerText.assign(answer.rawNumber).append(Cp(" ")).append(target);
 
-  answer.result.Add(Cp(" RESULT: "));
   // The shortest text of the magnitude differs from that of the value only
   // in its sign position.
   char magnitudeText[sizeof raw.bytes];
   const std::string_view rawText = raw.view();
   rawText.copy(magnitudeText, rawText.size());
   if (!rawText.empty()) magnitudeText[0] = ' ';
-  const AnswerLayout layout =
-      LayoutAnswer(value, state.spelling.CurrencyFlag, std::string_view(magnitudeText, rawText.size()));
-  for (int i = 0; i < layout.pieceCount; ++i) answer.result.Add(layout.pieces[static_cast<std::size_t>(i)]);
-  state.AbsAnswerText.assign(layout.shownNumber).append(Cp(" ")).append(target);
-  if (layout.effectivelyExact) {
-    answer.result.Add(Cp(" ")).Add(target).Add(Cp(",")).Add(Cp(" (±Absolutely or effectively so);"));
-  } else {
-    answer.result.Add(Cp("  ")).Add(target).Add(Cp(";              "));
-  }
+  answer.layout = LayoutAnswer(value, state.spelling.CurrencyFlag, std::string_view(magnitudeText, rawText.size()));
+  state.AbsAnswerText.assign(answer.layout.shownNumber).append(Cp(" ")).append(target);
 
   // The raw answer as it reads back (the target after it never continues
   // the number). Next to the top of the double range its 15 digits may read
@@ -60,10 +78,19 @@ void ComputeAnswer(CycleState& state, Answer& answer) {
     } catch (const FaultSignal&) {
     }
   }
-  answer.single.Add(Cp("     or:  ")).Add(ScientificText(rawValue).view()).Add(target).Add(Cp(",  (Single Precision);"));
-  answer.raw.Add(Cp("      x:  ")).Add(state.RawAnswerText).Add(Cp(",  (RAW answer!)."));
+  answer.singleText.assign(ScientificText(rawValue).view());
 
   state.SavedQuantityText = state.LastQuantityText;
+}
+
+std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state) {
+  std::array<PrintedRow, 3> rows;
+  std::size_t row = 0;
+  EmitAnswerPieces(answer, state, [&](std::string_view piece, bool endsRow) {
+    rows[row].Add(piece);
+    if (endsRow) ++row;
+  });
+  return rows;
 }
 
 void ShowResult(EngineContext& context, Answer& answer) {
@@ -77,9 +104,9 @@ void ShowResult(EngineContext& context, Answer& answer) {
   console.MoveCursor(row - 1);
   console.PrintLine(context.state.LastTargetText);
 
-  PrintRow(console, answer.result);
-  PrintRow(console, answer.single);
-  PrintRow(console, answer.raw);
+  EmitAnswerPieces(answer, context.state, [&console](std::string_view piece, bool endsRow) {
+    console.PrintText(piece, endsRow ? Ending::LineEnd : Ending::Stay);
+  });
 }
 
 }  // namespace tambrell
