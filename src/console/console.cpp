@@ -46,6 +46,11 @@ void Console::SetCompleter(const Completer* completer) { editor_->SetCompleter(c
 std::optional<Key> Console::PollKey() { return keys_.Next(false); }
 
 Key Console::WaitKey() {
+  keys_.Expect(Reading::Key);
+  return PresentAndWait();
+}
+
+Key Console::PresentAndWait() {
   presenter_.Present(screen_);
   while (true) {
     if (auto key = keys_.Next(true)) return *key;
@@ -55,7 +60,8 @@ Key Console::WaitKey() {
 const std::string& Console::ReadLine() {
   // A run of typed-ahead text skips the Present before each of its keys:
   // the program does not wait for them.
-  return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return WaitKey(); },
+  keys_.Expect(Reading::Line);
+  return editor_->Read(screen_, historyChannel_, kMaxLineLength, [this] { return PresentAndWait(); },
                        [this] { return keys_.TakeTypedRun(); });
 }
 

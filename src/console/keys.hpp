@@ -40,6 +40,12 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 }  // namespace scan
 
+// What the program is about to read.
+enum class Reading {
+  Key,   // one key that answers a question at once
+  Line,  // the keys of a line, up to Enter
+};
+
 class KeySource {
  public:
   virtual ~KeySource() = default;
@@ -53,6 +59,12 @@ class KeySource {
   // reader that then takes text in runs instead of key by key. The view
   // lasts until the next call. A source that cannot tell returns none.
   virtual std::string_view TakeTypedRun() { return {}; }
+
+  // The console says what it reads next, for a source that takes whole
+  // lines from the user: a single key then comes from the first character of
+  // a line, and the rest of that line goes. Key sources that see every key
+  // as it is pressed need not care.
+  virtual void Expect(Reading) {}
 };
 
 }  // namespace tambrell

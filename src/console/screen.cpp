@@ -36,6 +36,7 @@ void Screen::ClearScreen() {
   HandOverTextArea();
   const Cell blank{' ', attribute_};
   for (auto& row : cells_) row.Fill(blank);
+  ++clearCount_;
   row_ = 1;
   column_ = 1;
 }
@@ -44,6 +45,7 @@ void Screen::ClearTextArea() {
   HandOverTextArea();
   const Cell blank{' ', attribute_};
   for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
+  ++clearCount_;
   row_ = 1;
   column_ = 1;
 }
