@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,9 @@ class PseudoTerminal {
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
+    std::string folder = (std::filesystem::temp_directory_path() / "tambrell-home-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    home_ = folder;
     reader_ = std::thread([this] { Collect(); });
   }
   ~PseudoTerminal() {
@@ -37,6 +42,8 @@ class PseudoTerminal {
     if (reader_.joinable()) reader_.join();
     CloseSlave();
     CloseMaster();
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
   }
   PseudoTerminal(const PseudoTerminal&) = delete;
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
@@ -68,21 +75,28 @@ class PseudoTerminal {
   // Starts the program at `path` in a session of its own, with this terminal
   // as its controlling terminal (so Ctrl-C and Ctrl-Z reach it as signals)
   // and as its standard input and output; standard error stays the test's.
-  // TERM names `terminalType`, and the locale is UTF-8.
-  pid_t Launch(const char* path, const char* terminalType = "xterm-256color") const {
+  // TERM names `terminalType`, the locale is UTF-8, and HOME and
+  // XDG_STATE_HOME name a fresh folder of this terminal's, removed with it.
+  pid_t Launch(const char* path, const char* terminalType = "xterm-256color",
+               std::vector<std::string> arguments = {}) const {
     // Everything the child needs is prepared before the fork: between fork
     // and exec a threaded process may only make async-signal-safe calls.
-    std::vector<std::string> environment{std::string("TERM=") + terminalType, "LC_ALL=C.UTF-8"};
+    std::vector<std::string> environment{std::string("TERM=") + terminalType, "LC_ALL=C.UTF-8",
+                                         "HOME=" + home_.string(), "XDG_STATE_HOME=" + home_.string()};
     for (char** variable = environ; *variable != nullptr; ++variable) {
-      if (std::strncmp(*variable, "TERM=", 5) != 0 && std::strncmp(*variable, "LC_ALL=", 7) != 0) {
-        environment.emplace_back(*variable);
+      bool replaced = false;
+      for (const char* name : {"TERM=", "LC_ALL=", "HOME=", "XDG_STATE_HOME="}) {
+        replaced = replaced || std::strncmp(*variable, name, std::strlen(name)) == 0;
       }
+      if (!replaced) environment.emplace_back(*variable);
     }
     std::vector<char*> envp;
     for (auto& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
     std::string program = path;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
       setsid();
@@ -91,7 +105,7 @@ class PseudoTerminal {
       dup2(slave_, STDOUT_FILENO);
       close(slave_);
       close(master_);
-      execve(argv[0], argv, envp.data());
+      execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
     return child;
@@ -167,6 +181,7 @@ class PseudoTerminal {
 
   int master_ = -1;
   int slave_ = -1;
+  std::filesystem::path home_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::string output_;
