@@ -21,8 +21,8 @@ class ShownRowsTest : public ::testing::Test {
   void Print(const std::string& text, Ending ending = Ending::LineEnd) { screen_.PrintText(text, ending); }
   Lines Take() { return rows_.TakeUnshown(screen_); }
 
+  ShownRows rows_;  // built first: the screen must not outlive it
   Screen screen_;
-  ShownRows rows_;
 };
 
 TEST_F(ShownRowsTest, EachRowIsShownOnceInOrderWithBlankRowsBetweenTexts) {
