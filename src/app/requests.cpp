@@ -40,6 +40,10 @@ class LineKeys final : public KeySource {
   explicit LineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
 
   std::optional<Key> Next(bool) override {
+    if (singleKey_) {
+      singleKey_ = false;
+      return Key::Char(kEnterCharacter);
+    }
     if (!line_) {
       line_ = nextLine_();
       if (!line_) throw EndOfInputSignal{};
@@ -49,12 +53,13 @@ class LineKeys final : public KeySource {
     line_.reset();
     return Key::Char(kEnterCharacter);
   }
-  Key NextSingleKey() override { return Key::Char(kEnterCharacter); }
+  void Expect(Reading reading) override { singleKey_ = reading == Reading::Key; }
 
  private:
   std::function<std::optional<std::string>()> nextLine_;
   std::optional<std::string> line_;
   std::size_t at_ = 0;
+  bool singleKey_ = false;  // a one-key question waits
 };
 
 std::string WithoutTrailingBlanks(std::string text) {

@@ -20,8 +20,15 @@ void Console::SetCompleter(const Completer* completer) { editor_->SetCompleter(c
 
 
 Key Console::WaitKey() {
+  keys_.Expect(Reading::Key);
+  return PresentAndWait();
+}
+
+Key Console::PresentAndWait() {
   presenter_.Present(screen_);
-  return keys_.NextSingleKey();
+  while (true) {
+    if (auto key = keys_.Next(true)) return *key;
+  }
 }
 
 void Console::KeepHistory(HistoryKeeper& keeper) { editor_->KeepHistory(keeper, kMaxLineLength); }
@@ -29,13 +36,9 @@ void Console::KeepHistory(HistoryKeeper& keeper) { editor_->KeepHistory(keeper, 
 const std::string& Console::ReadLine(PromptKind kind) {
   // A run of typed-ahead text skips the Present before each of its keys:
   // the program does not wait for them.
-  auto nextKey = [this] {
-    presenter_.Present(screen_);
-    while (true) {
-      if (auto key = keys_.Next(true)) return *key;
-    }
-  };
-  return editor_->Read(screen_, kind, kMaxLineLength, nextKey, [this] { return keys_.TakeTypedRun(); });
+  keys_.Expect(Reading::Line);
+  return editor_->Read(screen_, kind, kMaxLineLength, [this] { return PresentAndWait(); },
+                       [this] { return keys_.TakeTypedRun(); });
 }
 
 const std::string& Console::ReadItem(std::string_view prompt, PromptKind kind) {

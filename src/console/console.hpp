@@ -88,6 +88,9 @@ class Console {
   static constexpr std::size_t kMaxLineLength = 1600;
 
  private:
+  // Shows the screen and blocks until a key arrives.
+  Key PresentAndWait();
+
   Screen screen_;
   KeySource& keys_;
   Presenter& presenter_;

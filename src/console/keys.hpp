@@ -40,6 +40,12 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 }  // namespace scan
 
+// What the program is about to read.
+enum class Reading {
+  Key,   // one key that answers a question at once
+  Line,  // the keys of a line, up to Enter
+};
+
 class KeySource {
  public:
   virtual ~KeySource() = default;
@@ -54,14 +60,12 @@ class KeySource {
   // lasts until the next call. A source that cannot tell returns none.
   virtual std::string_view TakeTypedRun() { return {}; }
 
-  // The key that answers a one-key question or a "press any key" wait.
-  // A source without a keyboard answers with Enter, which takes every
-  // question's default.
-  virtual Key NextSingleKey() {
-    while (true) {
-      if (auto key = Next(true)) return *key;
-    }
-  }
+  // The console says what it reads next, for a source that takes whole
+  // lines from the user: a single key then comes from the first character of
+  // a line, and the rest of that line goes; a source without a keyboard
+  // answers a single key with Enter, which takes every question's default.
+  // Key sources that see every key as it is pressed need not care.
+  virtual void Expect(Reading) {}
 };
 
 }  // namespace tambrell

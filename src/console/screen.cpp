@@ -44,6 +44,7 @@ void Screen::ClearScreen() {
   HandOverTextArea();
   const Cell blank{' ', attribute_};
   for (auto& row : cells_) row.Fill(blank);
+  ++clearCount_;
   row_ = 1;
   column_ = 1;
 }
@@ -52,6 +53,7 @@ void Screen::ClearTextArea() {
   HandOverTextArea();
   const Cell blank{' ', attribute_};
   for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
+  ++clearCount_;
   row_ = 1;
   column_ = 1;
 }

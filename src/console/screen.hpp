@@ -113,6 +113,9 @@ class Screen {
   // Counts every scroll of rows 1 to 24; line editing uses it to follow a
   // line whose start moved up.
   std::uint64_t ScrollCount() const { return scrollCount_; }
+  // Counts ClearScreen and ClearTextArea, for a reader that follows rows
+  // the way ScrollCount lets it follow scrolls.
+  std::uint64_t ClearCount() const { return clearCount_; }
   // Called with each row of rows 1 to 24 as it leaves the screen: scrolled
   // off the top, or cleared away (then up to the last row with text), so
   // that a transcript misses nothing.
@@ -157,6 +160,7 @@ class Screen {
   CursorShape shape_ = CursorShape::Block;
   bool keyLabelsHidden_ = false;
   std::uint64_t scrollCount_ = 0;
+  std::uint64_t clearCount_ = 0;
   std::function<void(const ScreenRow&)> scrollListener_;
   int handedOverRows_ = 0;
 };

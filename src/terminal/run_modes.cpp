@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "console/control_flow.hpp"
+#include "terminal/cursor_addressing.hpp"
 #include "terminal/curses_presenter.hpp"
 #include "terminal/history_store.hpp"
+#include "terminal/line_keys.hpp"
+#include "terminal/line_presenter.hpp"
 #include "terminal/pipe_keys.hpp"
 #include "terminal/signal_relay.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -29,12 +32,27 @@ bool RunToEnd(ProgramBody program, Console& console) {
   }
 }
 
+// The dialogue as lines on a terminal left in its own line mode, which it
+// edits and echoes itself: nothing is changed, so nothing needs restoring.
+int RunInLines(ProgramBody program) {
+  SignalRelay signals;
+  LinePresenter presenter(STDOUT_FILENO);
+  LineKeySource keys(STDIN_FILENO, signals, [&presenter] { presenter.EndUsersLine(); });
+  Console console(keys, presenter);
+  presenter.Follow(console.screen());
+  presenter.TypingWhile([&keys] { return keys.LineInProgress(); });
+  if (RunToEnd(program, console)) presenter.Present(console.screen());
+  return 0;
+}
+
 }  // namespace
 
 bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 int RunOnTerminal(ProgramBody program, const DialogueSettings& settings) {
-  // Only the dialogue on a terminal keeps lines from one run to the next.
+  if (settings.lineForm || !TerminalPlacesCursor(STDOUT_FILENO)) return RunInLines(program);
+  // Only the full-screen dialogue keeps lines from one run to the next: in
+  // the line form the terminal edits the lines and has no recall to offer.
   const std::unique_ptr<HistoryStore> history = settings.keepHistory ? HistoryStore::FromEnvironment() : nullptr;
   TerminalRestorer restorer(STDIN_FILENO);
   SignalRelay signals;  // before curses, which then leaves these signals alone

@@ -18,7 +18,9 @@ struct DialogueSettings {
 
 // Runs `program` full screen on the terminal of standard input and output,
 // and gives the terminal back on every way out. After a normal end the last
-// screen stays visible. Returns the exit status.
+// screen stays visible. With `settings.lineForm`, or on a terminal that
+// cannot place the cursor, runs it as lines instead, in the terminal's own
+// line mode. Returns the exit status.
 int RunOnTerminal(ProgramBody program, const DialogueSettings& settings);
 
 // Runs `program` on keys read from standard input, writing a plain transcript

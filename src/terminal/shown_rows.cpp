@@ -1,0 +1,91 @@
+#include "terminal/shown_rows.hpp"
+
+#include <algorithm>
+
+#include "terminal/screen_text.hpp"
+
+namespace tambrell {
+namespace {
+
+bool IsBlank(const RowGlyphs& glyphs) {
+  return std::all_of(glyphs.begin(), glyphs.end(), [](std::uint8_t glyph) { return glyph == ' '; });
+}
+
+}  // namespace
+
+void ShownRows::Follow(Screen& screen) {
+  screen_ = &screen;
+  Sync(screen);
+  screen.SetScrollListener([this](const ScreenRow& row) { RowLeaving(row); });
+}
+
+void ShownRows::Sync(const Screen& screen) {
+  if (screen.ClearCount() != clears_) {
+    text_.fill(Record{});  // every row is a new one
+  } else {
+    const std::uint64_t scrolled = screen.ScrollCount() - scrolls_;
+    const auto shift = static_cast<std::size_t>(std::min<std::uint64_t>(scrolled, text_.size()));
+    std::move(text_.begin() + static_cast<std::ptrdiff_t>(shift), text_.end(), text_.begin());
+    std::fill(text_.end() - static_cast<std::ptrdiff_t>(shift), text_.end(), Record{});
+  }
+  scrolls_ = screen.ScrollCount();
+  clears_ = screen.ClearCount();
+}
+
+// A row leaves by a scroll (always row 1) or by a clear (rows 1 to the last
+// with text, in order): either way it lies above the cursor or between texts,
+// so it counts as written.
+void ShownRows::RowLeaving(const ScreenRow& row) {
+  Sync(*screen_);
+  for (int r = 1; r <= kLastTextRow; ++r) {
+    if (&screen_->Row(r) != &row) continue;
+    Record& record = text_[static_cast<std::size_t>(r - 1)];
+    if (Due(record, row, true)) {
+      left_.push_back(RowAsPlainText(row));
+      record = Record{true, row.glyphs};
+    }
+    return;
+  }
+}
+
+bool ShownRows::Due(const Record& record, const ScreenRow& row, bool reached) {
+  if (record.shown) return record.glyphs != row.glyphs;
+  return reached || !IsBlank(row.glyphs);
+}
+
+std::vector<std::string> ShownRows::TakeUnshown(const Screen& screen) {
+  Sync(screen);
+  std::vector<std::string> lines = std::move(left_);
+  left_.clear();
+
+  // The rows the cursor has reached: those above it, and its own once it
+  // stands past column 1. (On the status row it reaches no text row.)
+  const int cursorRow = screen.CursorRow();
+  const int reached = cursorRow > kLastTextRow ? 0 : cursorRow - (screen.CursorColumn() == 1 ? 1 : 0);
+  for (int r = 1; r <= kLastTextRow; ++r) {
+    const ScreenRow& row = screen.Row(r);
+    Record& record = text_[static_cast<std::size_t>(r - 1)];
+    if (!Due(record, row, r <= reached)) continue;
+    lines.push_back(RowAsPlainText(row));
+    record = Record{true, row.glyphs};
+  }
+
+  // A blank status row says nothing; the same hint written again is not new.
+  const ScreenRow& status = screen.Row(kStatusRow);
+  if (!IsBlank(status.glyphs) && status.glyphs != status_) lines.push_back(RowAsPlainText(status));
+  status_ = status.glyphs;
+
+  typingRow_ = std::min(cursorRow, kLastTextRow);
+  typingScrolls_ = screen.ScrollCount();
+  return lines;
+}
+
+void ShownRows::TakeTypedAsShown(const Screen& screen) {
+  Sync(screen);
+  const auto scrolled = static_cast<std::int64_t>(screen.ScrollCount() - typingScrolls_);
+  const int from = static_cast<int>(std::max<std::int64_t>(1, typingRow_ - scrolled));
+  const int to = std::min(screen.CursorRow(), kLastTextRow);
+  for (int r = from; r <= to; ++r) text_[static_cast<std::size_t>(r - 1)] = Record{true, screen.Row(r).glyphs};
+}
+
+}  // namespace tambrell
