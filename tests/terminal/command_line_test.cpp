@@ -12,21 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "test_files.hpp"
+
 namespace tambrell {
 namespace {
+
+using testing::ReadFile;
 
 struct CommandRun {
   std::string out;
   std::string err;
   int status = -1;  // the exit status; -1 if the program did not exit normally
 };
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Runs the program with `arguments` and `input` on standard input, in a
 // state folder of its own.

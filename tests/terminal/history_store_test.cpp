@@ -19,29 +19,13 @@
 #include "temporary_folder.hpp"
 #include "terminal/history_file.hpp"
 #include "terminal/history_store.hpp"
+#include "test_files.hpp"
 
 namespace tambrell::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-unsigned ModeOf(const std::string& path) {
-  struct stat status {};
-  stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
 
 std::vector<std::string> Numbered(const std::string& stem, int from, int to) {
   std::vector<std::string> lines;

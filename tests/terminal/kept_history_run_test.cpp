@@ -16,6 +16,7 @@
 #include "pipes.hpp"
 #include "pseudo_terminal.hpp"
 #include "temporary_folder.hpp"
+#include "test_files.hpp"
 
 namespace tambrell::testing {
 namespace {
@@ -30,23 +31,6 @@ constexpr const char* kResult = "RESULT:";
 constexpr const char* kInputError = "I N P U T";
 constexpr const char* kUp = "\x1b[A";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-unsigned ModeOf(const std::string& path) {
-  struct stat status {};
-  stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
 
 struct Home {
   TemporaryFolder home;
