@@ -11,8 +11,6 @@ namespace {
 
 using termtext::EqualsUpper;
 using termtext::Holds;
-using termtext::NextCandidate;
-using termtext::RuleLetters;
 using termtext::Test;
 
 // ---------------------------------------------------------------------------
@@ -69,12 +67,6 @@ constexpr std::array<EndingRule, 15> kEndingRules{{
     {Test::Suffix, "US", "", 0, "", EndingValue::Keep, EndingValue::Keep, true},
     {Test::NotSuffix, "S", "", 0, "", EndingValue::Keep, EndingValue::Keep, true},
 }};
-static_assert(kEndingRules.size() <= 32);
-constexpr RuleLetters kEndingLetters = [] {
-  RuleLetters letters;
-  for (std::size_t i = 0; i < kEndingRules.size(); ++i) letters.Add(i, kEndingRules[i].test, kEndingRules[i].word);
-  return letters;
-}();
 // Every term that reaches the end of the list ends in an ordinary S.
 constexpr EndingRule kFinalS{Test::Always, "", "", 1, "", EndingValue::Keep, EndingValue::S, true};
 
@@ -150,18 +142,6 @@ constexpr std::array<SourceEndingRule, 10> kSourceEndingRules{{
     {Test::Suffix, {"FORCE"}, {}, SourceCondition::Always, true, false},
 }};
 
-static_assert(kSourceEndingRules.size() <= 32);
-constexpr RuleLetters kSourceEndingLetters = [] {
-  RuleLetters letters;
-  for (std::size_t i = 0; i < kSourceEndingRules.size(); ++i) {
-    const SourceEndingRule& rule = kSourceEndingRules[i];
-    for (std::size_t n = 0; n < rule.names.size() && !rule.names[n].empty(); ++n) {
-      letters.Add(i, rule.test, rule.names[n]);
-    }
-  }
-  return letters;
-}();
-
 // The index of the name the rule matches, or -1.
 int MatchedName(const SourceEndingRule& rule, std::string_view tableName) {
   for (std::size_t i = 0; i < rule.names.size(); ++i) {
@@ -227,17 +207,6 @@ constexpr std::array<TargetRule, 9> kFeetOneOrLess{{
     {Test::Exact, "IN", Rewrite::Whole, "Inch"},
 }};
 
-template <std::size_t N>
-constexpr RuleLetters LettersOf(const std::array<TargetRule, N>& rules) {
-  static_assert(N <= 32);
-  RuleLetters letters;
-  for (std::size_t i = 0; i < N; ++i) letters.Add(i, rules[i].test, rules[i].word);
-  return letters;
-}
-constexpr RuleLetters kPluralTargetLetters = LettersOf(kPluralTargetRules);
-constexpr RuleLetters kFeetAboveOneLetters = LettersOf(kFeetAboveOne);
-constexpr RuleLetters kFeetOneOrLessLetters = LettersOf(kFeetOneOrLess);
-
 bool Holds(const TargetRule& rule, std::string_view text, std::string_view pluralSuffix) {
   if (rule.needsPluralSuffix && pluralSuffix != "s") return false;
   return termtext::Holds(rule.test, text, rule.word);
@@ -276,13 +245,10 @@ void NormaliseEnding(std::string& term, double sourceNumber, std::string& autoEn
     Apply(rule.autoEnding, autoEnding);
     Apply(rule.pluralEnding, pluralEnding);
   };
-  std::uint32_t candidates = kEndingLetters.Candidates(term);
-  for (std::size_t i = NextCandidate(candidates, 0); i < kEndingRules.size(); i = NextCandidate(candidates, i + 1)) {
-    const EndingRule& rule = kEndingRules[i];
+  for (const EndingRule& rule : kEndingRules) {
     if (!Holds(rule.test, term, rule.word)) continue;
     apply(rule);
     if (rule.done) return;
-    candidates = kEndingLetters.Candidates(term);
   }
   apply(kFinalS);
 }
@@ -300,10 +266,7 @@ void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, 
     autoEnding.clear();
     pluralEnding.clear();
   }
-  const std::uint32_t candidates = kSourceEndingLetters.Candidates(tableName);
-  for (std::size_t i = NextCandidate(candidates, 0); i < kSourceEndingRules.size();
-       i = NextCandidate(candidates, i + 1)) {
-    const SourceEndingRule& rule = kSourceEndingRules[i];
+  for (const SourceEndingRule& rule : kSourceEndingRules) {
     const int matched = MatchedName(rule, tableName);
     if (matched < 0) continue;
     bool holds = false;
@@ -341,15 +304,11 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
                       bool& fixedFormFlag) {
   if (checked::SingleAboveOne(runningValue)) {
     termtext::SetText(pluralSuffix, "s");
-    std::uint32_t candidates = kPluralTargetLetters.Candidates(targetText);
-    for (std::size_t i = NextCandidate(candidates, 0); i < kPluralTargetRules.size();
-         i = NextCandidate(candidates, i + 1)) {
-      const TargetRule& rule = kPluralTargetRules[i];
+    for (const TargetRule& rule : kPluralTargetRules) {
       if (!Holds(rule, targetText, pluralSuffix)) continue;
       RewriteText(rule, targetText);
       pluralSuffix.clear();
       fixedFormFlag = true;
-      candidates = kPluralTargetLetters.Candidates(targetText);
     }
   } else if (runningValue <= 1 || fixedFormFlag) {
     // A double just above 1 that rounds to 1 in single precision keeps the
@@ -360,10 +319,7 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
   const bool aboveOne = runningValue > 1;
   const std::span<const TargetRule> irregular =
       aboveOne ? std::span<const TargetRule>(kFeetAboveOne) : kFeetOneOrLess;
-  const std::uint32_t candidates =
-      (aboveOne ? kFeetAboveOneLetters : kFeetOneOrLessLetters).Candidates(targetText);
-  for (std::size_t i = NextCandidate(candidates, 0); i < irregular.size(); i = NextCandidate(candidates, i + 1)) {
-    const TargetRule& rule = irregular[i];
+  for (const TargetRule& rule : irregular) {
     if (!Holds(rule, targetText, pluralSuffix)) continue;
     RewriteText(rule, targetText);
     pluralSuffix.clear();
