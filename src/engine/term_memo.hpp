@@ -30,9 +30,10 @@ struct TermResolution {
   double powered = 0;
 };
 
-// Kept for speed: without it a conversion costs 10,000 more instructions
-// (51.2 M instead of 37.2 M for 2,000 conversions), and the throughput falls
-// to some six times that of `units`, below the ten it must reach.
+// Kept for speed: without it a conversion costs some 5,900 more
+// instructions (37.6 M instead of 25.8 M for 2,000 conversions, profile-guided
+// build), which takes the throughput from about 10 to about 7 times that of
+// `units`, below the ten it must reach.
 class TermMemo {
  public:
   // A bound on the entries kept: a long run of ever new terms starts afresh
