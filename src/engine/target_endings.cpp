@@ -1,0 +1,116 @@
+// The singular or plural form of a target text as its terms come in.
+#include <array>
+#include <span>
+
+#include "engine/checked_math.hpp"
+#include "engine/term_text.hpp"
+#include "engine/unit_ending_rules.hpp"
+
+namespace tambrell {
+namespace {
+
+using termtext::EqualsUpper;
+using termtext::Test;
+
+enum class Rewrite {
+  Keep,     // the text stays as it is
+  Whole,    // the whole text becomes the replacement
+  Leading,  // the matched leading letters become the replacement
+};
+
+struct TargetRule {
+  Test test;
+  std::string_view word;  // in capitals
+  Rewrite rewrite;
+  std::string_view replacement;
+  bool needsPluralSuffix = false;  // holds only while pluralSuffix is "s"
+};
+
+// For a value above 1 in single precision: every rule that holds applies.
+constexpr std::array<TargetRule, 10> kPluralTargetRules{{
+    {Test::Suffix, "MASS", Rewrite::Keep, ""},
+    {Test::Suffix, "LUX", Rewrite::Keep, ""},
+    {Test::Suffix, "HERTZ", Rewrite::Keep, ""},
+    {Test::Suffix, "SIEMENS", Rewrite::Keep, ""},
+    {Test::Prefix, "CENTURY", Rewrite::Leading, "Centuries"},
+    {Test::Exact, "CUBICINCH", Rewrite::Whole, "CubicInches"},
+    {Test::Exact, "INCH", Rewrite::Whole, "Inches"},
+    {Test::Exact, "SQUAREINCH", Rewrite::Whole, "SquareInches"},
+    {Test::Exact, "POUNDSFORCEPERSQUAREINCH", Rewrite::Whole, "PoundForcePerSquareInch"},
+    {Test::Exact, "POUNDFORCEPERSQUAREINCH", Rewrite::Whole, "PoundForcePerSquareInch"},
+}};
+
+// Irregular feet and inches on the double value: the first rule that holds.
+constexpr std::array<TargetRule, 10> kFeetAboveOne{{
+    {Test::Prefix, "FOOT", Rewrite::Leading, "Feet"},  // FootCandle gives FeetCandle
+    {Test::Exact, "FT", Rewrite::Whole, "Feet"},
+    {Test::Exact, "BOARDFOOT", Rewrite::Whole, "BoardFeet"},
+    {Test::Exact, "BOARDFT", Rewrite::Whole, "BoardFeet"},
+    {Test::Exact, "CUBICFOOT", Rewrite::Whole, "CubicFeet"},
+    {Test::Exact, "CUBICFT", Rewrite::Whole, "CubicFeet"},
+    {Test::Exact, "SQUAREFOOT", Rewrite::Whole, "SquareFeet"},
+    {Test::Exact, "SQUAREFT", Rewrite::Whole, "SquareFeet"},
+    {Test::Exact, "IN", Rewrite::Whole, "Inches", true},
+    {Test::Exact, "INS", Rewrite::Whole, "Inches"},
+}};
+constexpr std::array<TargetRule, 9> kFeetOneOrLess{{
+    {Test::Exact, "FEET", Rewrite::Whole, "Foot"},
+    {Test::Exact, "FT", Rewrite::Whole, "Foot"},
+    {Test::Exact, "BOARDFEET", Rewrite::Whole, "BoardFoot"},
+    {Test::Exact, "BOARDFT", Rewrite::Whole, "BoardFoot"},
+    {Test::Exact, "CUBICFEET", Rewrite::Whole, "CubicFoot"},
+    {Test::Exact, "CUBICFT", Rewrite::Whole, "CubicFoot"},
+    {Test::Exact, "SQUAREFEET", Rewrite::Whole, "SquareFoot"},
+    {Test::Exact, "SQUAREFT", Rewrite::Whole, "SquareFoot"},
+    {Test::Exact, "IN", Rewrite::Whole, "Inch"},
+}};
+
+bool Holds(const TargetRule& rule, std::string_view text, std::string_view pluralSuffix) {
+  if (rule.needsPluralSuffix && pluralSuffix != "s") return false;
+  return termtext::Holds(rule.test, text, rule.word);
+}
+
+void RewriteText(const TargetRule& rule, std::string& text) {
+  switch (rule.rewrite) {
+    case Rewrite::Keep:
+      break;
+    case Rewrite::Whole:
+      termtext::SetText(text, rule.replacement);
+      break;
+    case Rewrite::Leading:
+      text.replace(0, rule.word.size(), rule.replacement);
+      break;
+  }
+}
+
+}  // namespace
+
+void AdjustTargetText(std::string& targetText, double runningValue, std::string& pluralSuffix,
+                      bool& fixedFormFlag) {
+  if (checked::SingleAboveOne(runningValue)) {
+    termtext::SetText(pluralSuffix, "s");
+    for (const TargetRule& rule : kPluralTargetRules) {
+      if (!Holds(rule, targetText, pluralSuffix)) continue;
+      RewriteText(rule, targetText);
+      pluralSuffix.clear();
+      fixedFormFlag = true;
+    }
+  } else if (runningValue <= 1 || fixedFormFlag) {
+    // A double just above 1 that rounds to 1 in single precision keeps the
+    // suffix it had, unless the form is fixed.
+    pluralSuffix.clear();
+    if (EqualsUpper(targetText, "IN")) termtext::SetText(targetText, "Inch");
+  }
+  const bool aboveOne = runningValue > 1;
+  const std::span<const TargetRule> irregular =
+      aboveOne ? std::span<const TargetRule>(kFeetAboveOne) : kFeetOneOrLess;
+  for (const TargetRule& rule : irregular) {
+    if (!Holds(rule, targetText, pluralSuffix)) continue;
+    RewriteText(rule, targetText);
+    pluralSuffix.clear();
+    fixedFormFlag = true;
+    break;
+  }
+}
+
+}  // namespace tambrell
