@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/request_outcome.hpp"
-#include "app/session.hpp"
+#include "app/screenless_dialogue.hpp"
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
 #include "units/suggestions.hpp"
@@ -16,128 +15,12 @@
 namespace tambrell {
 namespace {
 
-// A line as typed, from UTF-8: every character the screen can show, as its
-// code-page-437 byte; control characters and what the screen cannot show
-// are left out, as a keyboard would never give them.
-std::string TypedFromUtf8(std::string_view utf8) {
-  std::string typed;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const char32_t c = DecodeUtf8(utf8, pos);
-    if (c >= 0x20 && c < 0x7F) {
-      typed.push_back(static_cast<char>(c));
-    } else if (const auto byte = UnicodeToCp437(c); byte && *byte >= 0x80) {
-      typed.push_back(static_cast<char>(*byte));
-    }
-  }
-  return typed;
-}
-
-// The keyboard of a request without a screen: the lines, each ended by
-// Enter, and Enter for every one-key question. The keys end with the lines.
-class LineKeys final : public KeySource {
- public:
-  explicit LineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
-
-  std::optional<Key> Next(bool) override {
-    if (singleKey_) {
-      singleKey_ = false;
-      return Key::Char(kEnterCharacter);
-    }
-    if (!line_) {
-      line_ = nextLine_();
-      if (!line_) throw EndOfInputSignal{};
-      at_ = 0;
-    }
-    if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));
-    line_.reset();
-    return Key::Char(kEnterCharacter);
-  }
-  void Expect(Reading reading) override { singleKey_ = reading == Reading::Key; }
-
- private:
-  std::function<std::optional<std::string>()> nextLine_;
-  std::optional<std::string> line_;
-  std::size_t at_ = 0;
-  bool singleKey_ = false;  // a one-key question waits
-};
-
 std::string WithoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
 std::string LineOf(std::string_view cp437) { return WithoutTrailingBlanks(Utf8Of(cp437)); }
-
-// What a run of the dialogue came to.
-class Collector final : public RequestListener, public AnswerLog {
- public:
-  void Outcome(const RequestOutcome& outcome) override { outcomes.push_back(outcome); }
-  void TargetAsked() override { targetAsked = true; }
-  void Answered(std::string_view word, std::string_view chosen, const std::vector<std::string_view>& others) override {
-    std::string note = Utf8Of(word) + " read as " + Utf8Of(chosen);
-    if (!others.empty()) {
-      note += "; for ";
-      for (std::size_t i = 0; i < others.size(); ++i) note += (i == 0 ? "" : i + 1 == others.size() ? " or " : ", ") + Utf8Of(others[i]);
-      note += " write that name";
-    }
-    notes.push_back(note);
-  }
-
-  std::vector<RequestOutcome> outcomes;
-  std::vector<std::string> notes;
-  bool targetAsked = false;
-};
-
-// The dialogue without a screen, started once with the exchange-rate reply
-// and then given lines to read, request by request.
-class ScreenlessDialogue {
- public:
-  ScreenlessDialogue() : keys_([this] { return NextLine(); }), console_(keys_, presenter_), session_(console_) {
-    session_.SetListener(&collector);
-    console_.SetAnswerLog(&collector);
-  }
-
-  // False when the dialogue ended (the rate reply left the program).
-  bool Start(std::string rate) {
-    given_ = [rate, done = false]() mutable -> std::optional<std::string> {
-      if (done) return std::nullopt;
-      done = true;
-      return rate;
-    };
-    try {
-      return session_.StartUp();
-    } catch (const EndOfInputSignal&) {
-      return false;
-    }
-  }
-
-  // Reads what `lines` gives until it gives nothing or the dialogue ends;
-  // true while the dialogue goes on.
-  bool Read(std::function<std::optional<std::string>()> lines) {
-    given_ = std::move(lines);
-    try {
-      session_.RunCycles();
-    } catch (const ExitSignal&) {
-      ended_ = true;
-    } catch (const EndOfInputSignal&) {
-    }
-    return !ended_;
-  }
-
-  const UnitDatabase& units() const { return session_.units(); }
-  Collector collector;
-
- private:
-  std::optional<std::string> NextLine() { return ended_ || !given_ ? std::nullopt : given_(); }
-
-  std::function<std::optional<std::string>()> given_;
-  bool ended_ = false;
-  LineKeys keys_;
-  NullPresenter presenter_;
-  Console console_;
-  Session session_;
-};
 
 // Prints what a request came to; returns false for a failure.
 class OutcomePrinter {
@@ -227,6 +110,31 @@ std::string Join(const std::vector<std::string>& words, std::size_t from, std::s
   return text;
 }
 
+// The words of the operands: each operand is a word, and a single operand
+// is split at its blanks.
+std::vector<std::string> OperandWords(const std::vector<std::string>& operands) {
+  if (operands.size() != 1) return operands;
+  std::vector<std::string> words;
+  std::string_view text = operands.front();
+  while (true) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    const std::size_t end = std::min(text.find(' '), text.size());
+    words.emplace_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return words;
+}
+
+// Where a lone word TO stands between WHAT and TO, if it does.
+std::optional<std::size_t> LoneTo(const std::vector<std::string>& words) {
+  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+    if (IsTo(words[i])) return i;
+  }
+  return std::nullopt;
+}
+
 struct Split {
   std::string what;
   std::string to;
@@ -235,41 +143,11 @@ struct Split {
 // WHAT and TO from the operands: at a lone word TO, else two operands are
 // the two, else the last word is TO.
 std::optional<Split> SplitOperands(const std::vector<std::string>& operands) {
-  std::vector<std::string> words;
-  if (operands.size() == 1) {
-    std::string_view text = operands.front();
-    while (!text.empty()) {
-      const std::size_t start = text.find_first_not_of(' ');
-      if (start == std::string_view::npos) break;
-      text.remove_prefix(start);
-      const std::size_t end = std::min(text.find(' '), text.size());
-      words.emplace_back(text.substr(0, end));
-      text.remove_prefix(end);
-    }
-  } else {
-    words = operands;
-  }
-  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-    if (IsTo(words[i])) return Split{Join(words, 0, i), Join(words, i + 1, words.size())};
-  }
+  const std::vector<std::string> words = OperandWords(operands);
+  if (const auto to = LoneTo(words)) return Split{Join(words, 0, *to), Join(words, *to + 1, words.size())};
   if (operands.size() == 2) return Split{operands[0], operands[1]};
   if (words.size() < 2) return std::nullopt;
   return Split{Join(words, 0, words.size() - 1), words.back()};
-}
-
-bool HasLoneTo(const std::vector<std::string>& operands) {
-  for (const std::string& operand : operands) {
-    if (IsTo(operand)) return true;
-  }
-  return operands.size() == 1 && (operands[0].find(" to ") != std::string::npos ||
-                                  operands[0].find(" TO ") != std::string::npos ||
-                                  operands[0].find(" To ") != std::string::npos ||
-                                  operands[0].find(" tO ") != std::string::npos);
-}
-
-bool Failed(const Collector& collector) {
-  return std::any_of(collector.outcomes.begin(), collector.outcomes.end(),
-                     [](const RequestOutcome& outcome) { return outcome.kind == OutcomeKind::Failure; });
 }
 
 // One request: the quantity, and the target when the dialogue asks for one.
@@ -298,7 +176,7 @@ int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
   // target is split into WHAT and TO, and so is one that fails, whose
   // fault may lie in what was meant as TO.
   Collector& collector = dialogue.collector;
-  bool split = HasLoneTo(operands);
+  bool split = LoneTo(OperandWords(operands)).has_value();
   if (!split) {
     Request(dialogue, Join(operands, 0, operands.size()), std::nullopt);
     split = collector.targetAsked || Failed(collector);

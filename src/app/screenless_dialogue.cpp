@@ -1,0 +1,41 @@
+#include "app/screenless_dialogue.hpp"
+
+#include <algorithm>
+
+#include "console/cp437.hpp"
+
+namespace tambrell {
+
+std::string TypedFromUtf8(std::string_view utf8) {
+  std::string typed;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t c = DecodeUtf8(utf8, pos);
+    if (c >= 0x20 && c < 0x7F) {
+      typed.push_back(static_cast<char>(c));
+    } else if (const auto byte = UnicodeToCp437(c); byte && *byte >= 0x80) {
+      typed.push_back(static_cast<char>(*byte));
+    }
+  }
+  return typed;
+}
+
+void Collector::Answered(std::string_view word, std::string_view chosen,
+                         const std::vector<std::string_view>& others) {
+  std::string note = Utf8Of(word) + " read as " + Utf8Of(chosen);
+  if (!others.empty()) {
+    note += "; for ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      note += (i == 0 ? "" : i + 1 == others.size() ? " or " : ", ") + Utf8Of(others[i]);
+    }
+    note += " write that name";
+  }
+  notes.push_back(note);
+}
+
+bool Failed(const Collector& collector) {
+  return std::any_of(collector.outcomes.begin(), collector.outcomes.end(),
+                     [](const RequestOutcome& outcome) { return outcome.kind == OutcomeKind::Failure; });
+}
+
+}  // namespace tambrell

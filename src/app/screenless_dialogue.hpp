@@ -1,0 +1,120 @@
+// The dialogue without a screen: the request lines are its keyboard (Enter
+// for every one-key question, which takes its default), and what each
+// request came to is collected as values for the command line to print.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/request_outcome.hpp"
+#include "app/session.hpp"
+#include "console/control_flow.hpp"
+#include "console/keys.hpp"
+#include "console/presenter.hpp"
+
+namespace tambrell {
+
+// A line as typed, from UTF-8: every character the screen can show, as its
+// code-page-437 byte; control characters and what the screen cannot show
+// are left out, as a keyboard would never give them.
+std::string TypedFromUtf8(std::string_view utf8);
+
+// The keyboard of a request without a screen: the lines, each ended by
+// Enter, and Enter for every one-key question. The keys end with the lines.
+class LineKeys final : public KeySource {
+ public:
+  explicit LineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
+
+  std::optional<Key> Next(bool) override {
+    if (singleKey_) {
+      singleKey_ = false;
+      return Key::Char(kEnterCharacter);
+    }
+    if (!line_) {
+      line_ = nextLine_();
+      if (!line_) throw EndOfInputSignal{};
+      at_ = 0;
+    }
+    if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));
+    line_.reset();
+    return Key::Char(kEnterCharacter);
+  }
+  void Expect(Reading reading) override { singleKey_ = reading == Reading::Key; }
+
+ private:
+  std::function<std::optional<std::string>()> nextLine_;
+  std::optional<std::string> line_;
+  std::size_t at_ = 0;
+  bool singleKey_ = false;  // a one-key question waits
+};
+
+// What a run of the dialogue came to.
+class Collector final : public RequestListener, public AnswerLog {
+ public:
+  void Outcome(const RequestOutcome& outcome) override { outcomes.push_back(outcome); }
+  void TargetAsked() override { targetAsked = true; }
+  void Answered(std::string_view word, std::string_view chosen,
+                const std::vector<std::string_view>& others) override;
+
+  std::vector<RequestOutcome> outcomes;
+  std::vector<std::string> notes;
+  bool targetAsked = false;
+};
+
+// The dialogue without a screen, started once with the exchange-rate reply
+// and then given lines to read, request by request.
+class ScreenlessDialogue {
+ public:
+  ScreenlessDialogue() : keys_([this] { return NextLine(); }), console_(keys_, presenter_), session_(console_) {
+    session_.SetListener(&collector);
+    console_.SetAnswerLog(&collector);
+  }
+
+  // False when the dialogue ended (the rate reply left the program).
+  bool Start(std::string rate) {
+    given_ = [rate, done = false]() mutable -> std::optional<std::string> {
+      if (done) return std::nullopt;
+      done = true;
+      return rate;
+    };
+    try {
+      return session_.StartUp();
+    } catch (const EndOfInputSignal&) {
+      return false;
+    }
+  }
+
+  // Reads what `lines` gives until it gives nothing or the dialogue ends;
+  // true while the dialogue goes on.
+  bool Read(std::function<std::optional<std::string>()> lines) {
+    given_ = std::move(lines);
+    try {
+      session_.RunCycles();
+    } catch (const ExitSignal&) {
+      ended_ = true;
+    } catch (const EndOfInputSignal&) {
+    }
+    return !ended_;
+  }
+
+  const UnitDatabase& units() const { return session_.units(); }
+  Collector collector;
+
+ private:
+  std::optional<std::string> NextLine() { return ended_ || !given_ ? std::nullopt : given_(); }
+
+  std::function<std::optional<std::string>()> given_;
+  bool ended_ = false;
+  LineKeys keys_;
+  NullPresenter presenter_;
+  Console console_;
+  Session session_;
+};
+
+
+bool Failed(const Collector& collector);
+
+}  // namespace tambrell
