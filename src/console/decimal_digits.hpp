@@ -9,6 +9,11 @@
 
 namespace tambrell {
 
+// 10^0 to 10^15, each exactly a double: a whole number of at most 15 digits
+// divided or multiplied by one of them is one correctly rounded operation.
+inline constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 struct DecimalDigits {
   static constexpr int kMaxDigits = 15;
 
