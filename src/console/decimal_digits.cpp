@@ -54,6 +54,9 @@ void KeepDigits(DecimalDigits& number, int keep, bool up) {
   if (number.count == 0) number.negative = false;
 }
 
+// Kept for speed: the digits of normal doubles from exact integer arithmetic
+// save some 900 instructions a conversion (7%) against the shortest-text road
+// alone, which the throughput needs to stay at ten times that of `units`.
 // Unsigned 128-bit arithmetic (a GCC and Clang extension).
 __extension__ using Wide = unsigned __int128;
 
