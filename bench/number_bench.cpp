@@ -10,51 +10,42 @@ namespace {
 
 constexpr double kValues[] = {1234.5, 0.000621371, 1.0 / 3.0, 6.02e23, 2.54, 1609.344};
 
-void BM_FormatMask(benchmark::State& state) {
-  const std::string_view mask = "################,.####";
+// Runs `convert` on every value of kValues.
+template <typename Convert>
+void OverValues(benchmark::State& state, Convert convert) {
   for (auto _ : state) {
-    for (const double v : kValues) benchmark::DoNotOptimize(tambrell::FormatMask(mask, v));
+    for (const double v : kValues) benchmark::DoNotOptimize(convert(v));
   }
   state.SetItemsProcessed(state.iterations() * std::size(kValues));
+}
+
+void BM_FormatMask(benchmark::State& state) {
+  OverValues(state, [](double v) { return tambrell::FormatMask("################,.####", v); });
 }
 BENCHMARK(BM_FormatMask);
 
 void BM_FormatMaskShort(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const double v : kValues) benchmark::DoNotOptimize(tambrell::FormatMask("#.#####", v));
-  }
-  state.SetItemsProcessed(state.iterations() * std::size(kValues));
+  OverValues(state, [](double v) { return tambrell::FormatMask("#.#####", v); });
 }
 BENCHMARK(BM_FormatMaskShort);
 
 void BM_FormatScientific(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const double v : kValues) benchmark::DoNotOptimize(tambrell::FormatScientific(v));
-  }
-  state.SetItemsProcessed(state.iterations() * std::size(kValues));
+  OverValues(state, [](double v) { return tambrell::FormatScientific(v); });
 }
 BENCHMARK(BM_FormatScientific);
 
 void BM_NumberToTextDouble(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const double v : kValues) benchmark::DoNotOptimize(tambrell::NumberToText(v));
-  }
-  state.SetItemsProcessed(state.iterations() * std::size(kValues));
+  OverValues(state, [](double v) { return tambrell::NumberToText(v); });
 }
 BENCHMARK(BM_NumberToTextDouble);
 
 void BM_NumberToTextSingle(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const double v : kValues) {
-      benchmark::DoNotOptimize(tambrell::NumberToText(static_cast<float>(v)));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * std::size(kValues));
+  OverValues(state, [](double v) { return tambrell::NumberToText(static_cast<float>(v)); });
 }
 BENCHMARK(BM_NumberToTextSingle);
 
-// The rare path: the two extra digits read "50", so the exact expansion
-// decides (2.327628295998045 is exactly 2.327628295998044993...).
+// The rare path: the shortest text has a 16th digit of 5, so the exact
+// expansion decides (2.327628295998045 is exactly 2.327628295998044993...).
 void BM_NumberToTextNearTie(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(tambrell::NumberToText(2.327628295998045));
 }
