@@ -183,7 +183,7 @@ def idle_in_pipe(args):
     return used * 1000 / os.sysconf("SC_CLK_TCK")
 
 def idle_in_tmux(command, keys):
-    socket = f"bench{os.getpid()}-{os.path.basename(command)}"
+    socket = f"bench{os.getpid()}-{os.path.basename(command.split()[0])}"
     subprocess.run(["tmux", "-L", socket, "new-session", "-d", "-x", "80", "-y", "25", command], check=True)
     try:
         time.sleep(1)
@@ -198,7 +198,8 @@ def idle_in_tmux(command, keys):
     finally:
         subprocess.run(["tmux", "-L", socket, "kill-server"], check=False)
 
-t_idle, u_idle = idle_in_tmux(tambrell, "Enter"), idle_in_tmux("units", None)
+# (Without the history files: a benchmark leaves the home folder alone.)
+t_idle, u_idle = idle_in_tmux(f"{tambrell} --no-history", "Enter"), idle_in_tmux("units", None)
 rows.append(("idle 10 s in a terminal, CPU ms", t_idle, u_idle, ratio(t_idle, u_idle) if u_idle else 0))
 t_idle, u_idle = idle_in_pipe([tambrell]), idle_in_pipe(["units"])
 rows.append(("idle 10 s in a pipe, CPU ms", t_idle, u_idle, ratio(t_idle, u_idle) if u_idle else 0))
