@@ -22,4 +22,15 @@ inline void PrintBlankRow(Console& console) {
   console.PrintText(kBlanks, Ending::LineEnd);
 }
 
+// The typed line above the cursor gives way to `text`, its display form:
+// the row is blanked (from the column the cursor stands in, as a blank row
+// prints) and `text` is printed there with a line end.
+inline void RewriteRowAbove(Console& console, std::string_view text) {
+  const int row = console.CursorRow();
+  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
+  PrintBlankRow(console);
+  console.MoveCursor(row - 1);
+  console.PrintLine(text);
+}
+
 }  // namespace tambrell

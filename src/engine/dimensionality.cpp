@@ -49,11 +49,7 @@ PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText
   state.SpecSign = +1;
   ParseUnitSpec(context, unitsText);
 
-  const int row = console.CursorRow();
-  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
-  PrintBlankRow(console);
-  console.MoveCursor(row - 1);
-  console.PrintLine(state.LastQuantityText);
+  RewriteRowAbove(console, state.LastQuantityText);
   state.spelling.FixedFormFlag = false;
 
   PrintedRow dimensions = DimensionalityRow(state, context.units);

@@ -97,12 +97,7 @@ void ShowResult(EngineContext& context, Answer& answer) {
   Console& console = context.console;
   ComputeAnswer(context.state, answer);
 
-  // The typed target (the row above the cursor) gives way to its display form.
-  const int row = console.CursorRow();
-  console.MoveCursor(row - 1, std::nullopt, CursorShape::Block);
-  PrintBlankRow(console);
-  console.MoveCursor(row - 1);
-  console.PrintLine(context.state.LastTargetText);
+  RewriteRowAbove(console, context.state.LastTargetText);
 
   EmitAnswerPieces(answer, context.state, [&console](std::string_view piece, bool endsRow) {
     console.PrintText(piece, endsRow ? Ending::LineEnd : Ending::Stay);
