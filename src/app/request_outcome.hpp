@@ -28,6 +28,12 @@ struct RequestOutcome {
   std::vector<std::string> message;  // a failure's message rows, code page 437
   std::string unknownTerm;           // an undefined unit's term
   HelpSubject subject = HelpSubject::Description;
+
+  static RequestOutcome Of(OutcomeKind kind) {
+    RequestOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+  }
 };
 
 // Told of each request as it ends. A session with a listener hands help

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/screenless_dialogue.hpp"
+#include "console/ascii.hpp"
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
 #include "units/suggestions.hpp"
@@ -102,7 +103,7 @@ std::optional<std::string> RateReply(const CommandLine& line, std::FILE* err) {
   return rate;
 }
 
-bool IsTo(std::string_view word) { return word.size() == 2 && (word[0] | 0x20) == 't' && (word[1] | 0x20) == 'o'; }
+bool IsTo(std::string_view word) { return EqualsUpper(word, "TO"); }
 
 std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string text;

@@ -88,8 +88,8 @@ class ScreenlessDialogue {
   }
 
   // Reads what `lines` gives until it gives nothing or the dialogue ends;
-  // true while the dialogue goes on.
-  bool Read(std::function<std::optional<std::string>()> lines) {
+  // once it has ended, it reads nothing more.
+  void Read(std::function<std::optional<std::string>()> lines) {
     given_ = std::move(lines);
     try {
       session_.RunCycles();
@@ -97,7 +97,6 @@ class ScreenlessDialogue {
       ended_ = true;
     } catch (const EndOfInputSignal&) {
     }
-    return !ended_;
   }
 
   const UnitDatabase& units() const { return session_.units(); }
@@ -114,7 +113,7 @@ class ScreenlessDialogue {
   Session session_;
 };
 
-
+// Whether one of the collected requests failed.
 bool Failed(const Collector& collector);
 
 }  // namespace tambrell

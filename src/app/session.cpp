@@ -58,27 +58,19 @@ void Session::Report(RequestOutcome outcome) {
 }
 
 void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm) {
-  if (listener_ == nullptr) return;
-  RequestOutcome outcome;
-  outcome.kind = OutcomeKind::Failure;
+  RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
   outcome.message = std::move(message);
   outcome.unknownTerm = std::move(unknownTerm);
-  listener_->Outcome(outcome);
+  Report(std::move(outcome));
 }
 
-void Session::ReportCommand() {
-  if (listener_ == nullptr) return;
-  RequestOutcome outcome;
-  outcome.kind = OutcomeKind::DialogueCommand;
-  listener_->Outcome(outcome);
-}
+void Session::ReportCommand() { Report(RequestOutcome::Of(OutcomeKind::DialogueCommand)); }
 
 void Session::ShowHelp(HelpSubject subject) {
   if (listener_ != nullptr) {
-    RequestOutcome outcome;
-    outcome.kind = OutcomeKind::Help;
+    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Help);
     outcome.subject = subject;
-    listener_->Outcome(outcome);
+    Report(std::move(outcome));
     return;
   }
   if (subject == HelpSubject::Disclaimer) {
@@ -194,8 +186,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
 
   if (const auto scale = RecogniseTemperature(reply)) {
     TemperatureReport report = ConvertTemperature(console_, reply, *scale);
-    RequestOutcome outcome;
-    outcome.kind = OutcomeKind::Temperature;
+    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Temperature);
     outcome.rows = std::move(report.rows);
     for (const double value : report.values) {
       const std::string text = NumberToText(value);
@@ -233,8 +224,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
 }
 
 void Session::ReportDimensions(PrintedRow row) {
-  RequestOutcome outcome;
-  outcome.kind = OutcomeKind::Dimensionality;
+  RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Dimensionality);
   outcome.rows.push_back(std::move(row));
   Report(std::move(outcome));
 }

@@ -90,8 +90,7 @@ std::optional<double> Session::AskExchangeRate() {
 }
 
 void Session::ShowExchangeRate() {
-  RequestOutcome outcome;
-  outcome.kind = OutcomeKind::ExchangeRate;
+  RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::ExchangeRate);
   PrintedRow& row = outcome.rows.emplace_back();
   row.Add(texts::kRateReminderFirst).Add(FormatMask(texts::kRateMask, exchangeRate_)).Add(texts::kRateReminderLast);
   PrintRow(console_, row);

@@ -119,8 +119,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   }
   ShowResult(engine, answer_);
   if (listener_ != nullptr) {
-    RequestOutcome outcome;
-    outcome.kind = OutcomeKind::Answer;
+    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);
     const auto rows = AnswerRows(answer_, state_);
     outcome.rows.assign(rows.begin(), rows.end());
     outcome.values = {answer_.rawNumber};
