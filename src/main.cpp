@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         std::puts("tambrell 4.12");
         return 0;
       case tambrell::CommandLine::Mode::Usage:
-        std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
+        std::fprintf(stderr, "tambrell: %s\n%s", tambrell::Printable(line.error).c_str(), tambrell::kShortUsage);
         return 2;
       case tambrell::CommandLine::Mode::Complete:
         return tambrell::PrintCompletions(line.operands.front(), stdout);
@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         return tambrell::RunOneShot(line, stdout, stderr);
       case tambrell::CommandLine::Mode::Plain:
         return tambrell::RunPlainScript(line, stdin, stdout, stderr);
+      case tambrell::CommandLine::Mode::Batch:
+        return tambrell::RunBatch(line, stdin, stdout, stderr);
     }
   } catch (const std::exception& error) {
     // The terminal has been given back by the time the error gets here.

@@ -1,6 +1,9 @@
 #include "app/command_line.hpp"
 
+#include <getopt.h>
+
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace tambrell {
@@ -13,25 +16,67 @@ bool IsNegativeNumber(std::string_view argument) {
          ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
 }
 
-enum class Option { Terse, Rate, Plain, Help, Version, NoHistory, Line, Complete };
+// Values getopt_long returns for the options without a short name.
+constexpr int kNoHistory = 256;
+constexpr int kComplete = 257;
 
 struct OptionName {
-  std::string_view shortName;  // empty: long form only
-  std::string_view longName;
-  Option option;
+  std::string_view shortName;  // "-t"; empty: long form only
+  std::string_view longName;   // "--terse"
+  int value;                   // what getopt_long returns for it
   bool takesValue;
 };
 
-constexpr std::array<OptionName, 8> kOptions{{
-    {"-t", "--terse", Option::Terse, false},
-    {"-r", "--rate", Option::Rate, true},
-    {"-p", "--plain", Option::Plain, false},
-    {"-h", "--help", Option::Help, false},
-    {"-V", "--version", Option::Version, false},
-    {"", "--no-history", Option::NoHistory, false},
-    {"-l", "--line", Option::Line, false},
-    {"", "--complete", Option::Complete, true},
+constexpr std::array<OptionName, 9> kOptions{{
+    {"-t", "--terse", 't', false},
+    {"-r", "--rate", 'r', true},
+    {"-p", "--plain", 'p', false},
+    {"-h", "--help", 'h', false},
+    {"-V", "--version", 'V', false},
+    {"", "--no-history", kNoHistory, false},
+    {"-l", "--line", 'l', false},
+    {"-b", "--batch", 'b', false},
+    {"", "--complete", kComplete, true},  // serves the completion script itself
 }};
+
+// getopt_long's view of the table: the short options (a leading "+" so
+// that it stops at each operand, which is then taken here; a ":" so that a
+// missing value is told apart from an unknown option) and the long ones.
+struct GetoptTables {
+  std::string shortOptions = "+:";
+  std::array<option, kOptions.size() + 1> longOptions{};
+
+  GetoptTables() {
+    for (std::size_t i = 0; i < kOptions.size(); ++i) {
+      const OptionName& name = kOptions[i];
+      if (!name.shortName.empty()) {
+        shortOptions += name.shortName[1];
+        if (name.takesValue) shortOptions += ':';
+      }
+      // The long names are literals, so what follows "--" ends with a NUL.
+      longOptions[i] = {name.longName.substr(2).data(), name.takesValue ? required_argument : no_argument, nullptr,
+                        name.value};
+    }
+  }
+};
+
+const OptionName* OptionOf(int value) {
+  for (const OptionName& name : kOptions) {
+    if (name.value == value) return &name;
+  }
+  return nullptr;
+}
+
+std::string Dashed(const OptionName& name) { return std::string(name.longName); }
+
+// Leaves getopt_long with no word half read from an earlier command line.
+void ResetGetopt() {
+  char name[] = "tambrell";
+  char* argv[] = {name, nullptr};
+  optind = 0;
+  getopt_long(1, argv, "", nullptr, nullptr);
+  optind = 1;
+}
 
 CommandLine UsageError(std::string message) {
   CommandLine line;
@@ -40,44 +85,91 @@ CommandLine UsageError(std::string message) {
   return line;
 }
 
+// The message for an option that getopt_long did not take: `argument` is
+// the word it was reading, `shortOption` the letter it stopped at (0 for a
+// long option).
+std::string RefusedOption(std::string_view argument, int shortOption) {
+  if (!argument.starts_with("--")) {
+    return "unknown option '-" + Printable(std::string_view(reinterpret_cast<const char*>(&shortOption), 1)) + "'";
+  }
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::vector<const OptionName*> candidates;
+  for (const OptionName& option : kOptions) {
+    if (option.longName.substr(2).starts_with(name)) candidates.push_back(&option);
+  }
+  if (candidates.size() == 1 && argument.find('=') != std::string_view::npos) {
+    return "option '" + Dashed(*candidates.front()) + "' takes no value";
+  }
+  if (candidates.size() > 1) {
+    std::string message = "option '" + Printable(argument) + "' is ambiguous; possibilities:";
+    for (const OptionName* option : candidates) message += " '" + Dashed(*option) + "'";
+    return message;
+  }
+  return "unknown option '" + Printable(argument) + "'";
+}
+
 }  // namespace
 
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F || c1) {
+      shown += '?';
+      if (c1) ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
 const char* const kShortUsage =
-    "usage: tambrell [OPTIONS] WHAT [TO]\n"
-    "       tambrell --plain [OPTIONS] < requests\n"
+    "usage: tambrell [OPTIONS] WHAT [TO]     one request, e.g. tambrell 10 km miles\n"
+    "       tambrell --batch [OPTIONS] < requests\n"
+    "       tambrell                         the interactive dialogue\n"
     "Try 'tambrell --help' for more.\n";
 
 const char* const kUsageText =
     "usage: tambrell [OPTIONS] WHAT [TO]\n"
-    "       tambrell --plain [OPTIONS] < requests\n"
-    "       tambrell [OPTIONS]\n"
+    "       tambrell --batch [OPTIONS] < requests\n"
+    "       tambrell --plain [OPTIONS] < dialogue-lines\n"
+    "       tambrell [--line] [--no-history]\n"
     "\n"
-    "Converts a quantity between units. With no operand, runs the interactive\n"
-    "dialogue. With operands, answers one request: WHAT is typed as at\n"
-    "\"CONVERT WHAT?\" and TO as at \"CONVERT TO?\", for instance\n"
-    "  tambrell '10 km' miles\n"
+    "Converts a quantity between units. With operands, answers one request;\n"
+    "the last word is the target, or the words after a lone TO, or the second\n"
+    "of two operands:\n"
+    "  tambrell 10 km miles\n"
     "  tambrell 62 miles per hour to kilo_metres per hour\n"
-    "  tambrell 100 C            (temperatures need no TO)\n"
-    "  tambrell '? watts'        (dimensionality)\n"
-    "  tambrell '?3'             (a help subject as plain text)\n"
+    "  tambrell '10 km' 'feet'\n"
+    "  tambrell -t 100 C F        (a temperature, in one scale or all four)\n"
+    "  tambrell '? watts'         (dimensionality)\n"
+    "  tambrell '?3'              (a help subject as plain text)\n"
+    "WHAT is typed as at \"CONVERT WHAT?\" and TO as at \"CONVERT TO?\".\n"
+    "With no operand, runs the interactive dialogue.\n"
     "\n"
     "Options:\n"
     "  -t, --terse       print only the number of the answer\n"
     "  -r, --rate R      Canadian dollars per US dollar (default 1.344)\n"
-    "  -p, --plain       read requests from standard input, print answers only\n"
+    "  -b, --batch       one request a line from standard input, written as the\n"
+    "                    operands are ('10 km miles'); '#' lines are skipped\n"
+    "  -p, --plain       the dialogue's own lines from standard input, answers only\n"
     "  -l, --line        the dialogue as plain lines (no cursor movement)\n"
     "      --no-history  neither read nor write the history files\n"
+    "                    (or set TAMBRELL_HISTORY=off)\n"
     "  -h, --help        show this help\n"
     "  -V, --version     show the version\n"
     "  --                end of options\n"
     "\n"
-    "Exit status: 0 answered, 1 a request failed, 2 usage error.\n";
+    "Exit status: 0 answered, 1 a request failed, 2 usage error.\n"
+    "See 'man tambrell' for the dialogue, its command words and the help subjects.\n";
 
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;
   for (const auto& option : kOptions) {
-    // --complete serves the completion script itself.
-    if (option.option == Option::Complete) continue;
+    if (option.value == kComplete) continue;
     if (!option.shortName.empty()) names.push_back(option.shortName);
     names.push_back(option.longName);
   }
@@ -87,59 +179,59 @@ std::vector<std::string_view> OptionNames() {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   bool plain = false;
+  bool batch = false;
   bool help = false;
   bool version = false;
   std::optional<std::string> complete;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-' || IsNegativeNumber(argument)) {
-      line.operands.push_back(argument);
+
+  // getopt_long wants a C argument vector; it may permute nothing here ("+").
+  std::vector<std::string> words{"tambrell"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  const GetoptTables tables;
+  opterr = 0;
+  ResetGetopt();
+  bool atWordStart = true;
+  while (true) {
+    // Operands are taken here, where getopt_long stops: an operand may come
+    // before options, and a negative number is never an option.
+    if (atWordStart && optind < argc &&
+        (argv[optind][0] != '-' || argv[optind][1] == '\0' || IsNegativeNumber(argv[optind]))) {
+      line.operands.emplace_back(argv[optind++]);
       continue;
     }
-    if (argument == "--") {
-      optionsEnded = true;
+    const int before = optind;
+    const int c = getopt_long(argc, argv.data(), tables.shortOptions.c_str(), tables.longOptions.data(), nullptr);
+    if (c == -1) {
+      if (optind < argc && optind == before + 1 && std::strcmp(argv[before], "--") == 0) {
+        for (int i = optind; i < argc; ++i) line.operands.emplace_back(argv[i]);
+        break;
+      }
+      if (optind >= argc) break;
+      atWordStart = true;
       continue;
     }
-    // --name=value and -rVALUE carry their value in the same argument.
-    std::string_view name = argument;
-    std::optional<std::string> attached;
-    if (name.starts_with("--")) {
-      if (const auto equals = name.find('='); equals != std::string_view::npos) {
-        attached = std::string(name.substr(equals + 1));
-        name = name.substr(0, equals);
-      }
-    } else if (name.size() > 2) {
-      attached = std::string(name.substr(2));
-      name = name.substr(0, 2);
+    atWordStart = optind != before;
+    if (c == '?') return UsageError(RefusedOption(argv[optind - (atWordStart ? 1 : 0)], optopt));
+    if (c == ':') {
+      const OptionName* option = OptionOf(optopt);
+      return UsageError("option '" + (option ? Dashed(*option) : std::string("?")) + "' needs a value");
     }
-    const OptionName* found = nullptr;
-    for (const auto& option : kOptions) {
-      if (name == option.longName || (!option.shortName.empty() && name == option.shortName)) found = &option;
-    }
-    if (found == nullptr) return UsageError("unknown option '" + argument + "'");
-    if (attached && !found->takesValue) {
-      return UsageError("option '" + std::string(found->longName) + "' takes no value");
-    }
-    std::string value;
-    if (found->takesValue) {
-      if (attached) {
-        value = *attached;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return UsageError("option '" + std::string(found->longName) + "' needs a value");
-      }
-    }
-    switch (found->option) {
-      case Option::Terse: line.terse = true; break;
-      case Option::Rate: line.rate = value; break;
-      case Option::Plain: plain = true; break;
-      case Option::Help: help = true; break;
-      case Option::Version: version = true; break;
-      case Option::NoHistory: line.noHistory = true; break;
-      case Option::Line: line.lineDialogue = true; break;
-      case Option::Complete: complete = value; break;
+    switch (c) {
+      case 't': line.terse = true; break;
+      case 'r': line.rate = optarg; break;
+      case 'p': plain = true; break;
+      case 'b': batch = true; break;
+      case 'l': line.lineDialogue = true; break;
+      case kNoHistory: line.noHistory = true; break;
+      case 'h': help = true; break;
+      case 'V': version = true; break;
+      case kComplete: complete = optarg; break;
+      default: break;
     }
   }
 
@@ -150,16 +242,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   } else if (complete) {
     line.mode = CommandLine::Mode::Complete;
     line.operands.insert(line.operands.begin(), *complete);
-  } else if (plain) {
-    if (!line.operands.empty()) return UsageError("--plain reads its requests from standard input, not operands");
-    if (line.lineDialogue) return UsageError("--plain and --line do not go together");
-    line.mode = CommandLine::Mode::Plain;
+  } else if (plain || batch) {
+    const char* name = plain ? "--plain" : "--batch";
+    if (plain && batch) return UsageError("--plain and --batch do not go together");
+    if (!line.operands.empty()) return UsageError(std::string(name) + " reads its requests from standard input, not operands");
+    if (line.lineDialogue) return UsageError(std::string(name) + " and --line do not go together");
+    line.mode = plain ? CommandLine::Mode::Plain : CommandLine::Mode::Batch;
   } else if (!line.operands.empty()) {
     if (line.lineDialogue) return UsageError("--line is for the dialogue, which takes no operand");
     line.mode = CommandLine::Mode::OneShot;
   } else {
-    if (line.terse) return UsageError("--terse needs a request (operands or --plain)");
-    if (line.rate) return UsageError("--rate needs a request (operands or --plain); the dialogue asks for the rate");
+    if (line.terse) return UsageError("--terse needs a request (operands, --batch or --plain)");
+    if (line.rate) return UsageError("--rate needs a request (operands, --batch or --plain); the dialogue asks for the rate");
     line.mode = CommandLine::Mode::Dialogue;
   }
   return line;

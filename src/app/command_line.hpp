@@ -1,5 +1,5 @@
 // The command line, parsed into a plain value. main() picks the dialogue,
-// the one-shot request or the plain script from it.
+// the one-shot request, the plain script or the batch from it.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,8 @@ struct CommandLine {
   enum class Mode {
     Dialogue,  // no operand: the full screen, the transcript or the line form
     OneShot,   // operands: one request, answered on standard output
-    Plain,     // --plain: requests read from standard input, answers only
+    Plain,     // --plain: the dialogue's lines read from standard input, answers only
+    Batch,     // --batch: one request a line from standard input
     Complete,  // --complete WORD: the Tab candidates, for shell completion
     Help,      // --help
     Version,   // --version
@@ -32,6 +33,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The option names a user types, short and long, for shell completion.
 std::vector<std::string_view> OptionNames();
+
+// `text` with every byte that a terminal could take as a control (C0, DEL
+// and the C1 range, which UTF-8 writes as C2 80 to C2 9F) shown as "?".
+std::string Printable(std::string_view text);
 
 // What --help prints, and the short form a usage error ends with.
 extern const char* const kUsageText;

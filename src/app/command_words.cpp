@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "app/reply_text.hpp"
+#include "console/history_keeper.hpp"
 
 namespace tambrell {
 
@@ -26,6 +30,21 @@ constexpr std::array<bool, 256> kHelpWordStarts = [] {
 }();
 
 }  // namespace
+
+bool IsQuantityCommand(std::string_view line) {
+  return line.empty() || line == "=" || line == "'" || IsOneOf(line, kAnswerWords) || IsOneOf(line, kClearWords) ||
+         IsExitCharacter(line.front());
+}
+
+bool IsTargetCommand(std::string_view line) {
+  if (line.empty() || line == "=" || line == "'" || IsOneOf(line, kClearWords) || IsOneOf(line, kExchangeRateWords) ||
+      HelpWordSubject(line) || IsExitCharacter(line.front())) {
+    return true;
+  }
+  std::string word(line);
+  DropUnderscores(word);
+  return IsTargetExitWord(word);
+}
 
 std::optional<HelpSubject> HelpWordSubject(std::string_view reply) {
   // Most replies: no word is that long, or none starts so.

@@ -35,6 +35,13 @@ inline constexpr std::array<std::string_view, 2> kExchangeRateWords{"?E", "? E"}
 // The help subject a reply asks for, if any.
 std::optional<HelpSubject> HelpWordSubject(std::string_view reply);
 
+// Whether a line is one of the dialogue's own commands at "CONVERT WHAT?"
+// (a reuse word, "'", "=", a clear word, an exit character, or nothing),
+// or at "CONVERT TO?" ("'", "=", a clear word, an exit character or word,
+// a help word, the exchange-rate word): meaningful only in a dialogue.
+bool IsQuantityCommand(std::string_view line);
+bool IsTargetCommand(std::string_view line);
+
 // Whether the reply converted to capitals is one of the words (written in
 // capitals). The letters are compared one by one: no upper-case copy of the
 // reply is made.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/printed_row.hpp"
+#include "engine/engine.hpp"
 #include "help/help.hpp"
 
 namespace tambrell {
@@ -25,8 +26,10 @@ struct RequestOutcome {
   OutcomeKind kind = OutcomeKind::Answer;
   std::vector<PrintedRow> rows;     // the rows of the answer, as printed
   std::vector<std::string> values;  // the bare numbers (x: row, or one per scale)
+  std::vector<TemperatureScale> scales;  // a temperature's scale of each value
   std::vector<std::string> message;  // a failure's message rows, code page 437
   std::string unknownTerm;           // an undefined unit's term
+  std::string inputErrorIn;          // the quantity line that broke its syntax, if so
   HelpSubject subject = HelpSubject::Description;
 
   static RequestOutcome Of(OutcomeKind kind) {
@@ -44,6 +47,15 @@ class RequestListener {
   virtual void Outcome(const RequestOutcome& outcome) = 0;
   // The quantity was taken and "CONVERT TO?" is asked.
   virtual void TargetAsked() {}
+  // The exchange-rate question took `rate`; `heldNoNumber` when the reply
+  // was not blank but held no number, so that the default was taken.
+  virtual void ExchangeRateTaken(double rate, bool heldNoNumber) {
+    (void)rate;
+    (void)heldNoNumber;
+  }
+  // Asked before each new line is read: false ends the dialogue's run
+  // there, as if the lines had run out.
+  virtual bool WantsMore() const { return true; }
 };
 
 }  // namespace tambrell

@@ -1,241 +1,239 @@
 #include "app/requests.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/command_words.hpp"
+#include "app/dialogue_texts.hpp"
+#include "app/line_reader.hpp"
+#include "app/operands.hpp"
+#include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
-#include "console/ascii.hpp"
-#include "console/control_flow.hpp"
 #include "console/cp437.hpp"
-#include "units/suggestions.hpp"
+#include "console/number_text.hpp"
 
 namespace tambrell {
 namespace {
 
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+constexpr std::size_t kLongestLine = Console::kMaxLineLength;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string LineOf(std::string_view cp437) { return WithoutTrailingBlanks(Utf8Of(cp437)); }
+// Whether a word holds only what the number part of a quantity may: a
+// number written without its units.
+bool IsNumberPart(std::string_view word) {
+  return std::all_of(word.begin(), word.end(),
+                     [](char c) { return texts::kNumberCharSet.find(c) != std::string_view::npos; });
+}
 
-// Prints what a request came to; returns false for a failure.
-class OutcomePrinter {
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+
+std::string QuantityCommandError(std::string_view what) {
+  return Quoted(what) + " is a command of the dialogue: reuse, clear and exit commands only make sense in the dialogue";
+}
+std::string TargetCommandError(std::string_view to) {
+  return Quoted(to) + " as TO is a command of the dialogue: reuse, clear, exit and help commands at CONVERT TO? "
+                      "only make sense in the dialogue (a help subject alone: tambrell '?3')";
+}
+
+// What one request came to: answered or not, or a usage error that says
+// how to write it.
+struct RequestResult {
+  bool answered = false;
+  std::optional<std::string> usage;
+
+  static RequestResult Usage(std::string message) { return {false, std::move(message)}; }
+};
+
+// Answers requests given as operands, one after another, on one dialogue.
+class RequestRunner {
  public:
-  OutcomePrinter(const CommandLine& line, std::FILE* out, std::FILE* err) : line_(line), out_(out), err_(err) {}
+  RequestRunner(ScreenlessDialogue& dialogue, OutcomePrinter& printer) : dialogue_(dialogue), printer_(printer) {}
 
-  bool Print(const RequestOutcome& outcome, const UnitDatabase& units) {
-    switch (outcome.kind) {
-      case OutcomeKind::Answer:
-      case OutcomeKind::Temperature:
-        if (line_.terse) {
-          for (const std::string& value : outcome.values) Line(out_, Utf8Of(value));
-          return true;
-        }
-        [[fallthrough]];
-      case OutcomeKind::Dimensionality:
-      case OutcomeKind::ExchangeRate:
-        for (const PrintedRow& row : outcome.rows) Line(out_, LineOf(row.Text()));
-        return true;
-      case OutcomeKind::Help: {
-        bool first = true;
-        for (const auto& page : SubjectPages(units, outcome.subject)) {
-          if (!first) Line(out_, "");
-          first = false;
-          for (const std::string& row : page) Line(out_, LineOf(row));
-        }
-        return true;
+  RequestResult Answer(std::vector<std::string> operands) {
+    operands = WithTabsAsBlanks(std::move(operands));
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+      const std::string number = operands.size() == 1 ? "the operand" : "operand " + std::to_string(i + 1);
+      if (Trimmed(operands[i]).empty()) return RequestResult::Usage(number + " is empty: write the request as WHAT [TO]");
+      if (TypedFromUtf8(operands[i]).size() > kLongestLine) {
+        return RequestResult::Usage(number + " is longer than the " + std::to_string(kLongestLine) +
+                                    " characters a line of the dialogue may hold");
       }
-      case OutcomeKind::Failure:
-        for (const std::string& row : outcome.message) {
-          const std::string text = LineOf(row);
-          Line(err_, "tambrell: " + text.substr(std::min(text.find_first_not_of(' '), text.size())));
-        }
-        if (!outcome.unknownTerm.empty()) {
-          const auto nearest = SuggestSpellings(units, outcome.unknownTerm);
-          if (!nearest.empty()) {
-            std::string text = "tambrell: did you mean: ";
-            for (std::size_t i = 0; i < nearest.size(); ++i) text += (i == 0 ? "" : ", ") + Utf8Of(nearest[i]);
-            Line(err_, text + "?");
-          }
-        }
-        return false;
-      case OutcomeKind::DialogueCommand:
-        return true;
     }
-    return true;
-  }
-  void Notes(const std::vector<std::string>& notes) {
-    for (const std::string& note : notes) Line(err_, "tambrell: " + note);
+    const std::optional<SplitRequest> split = SplitOperands(operands);
+    // A temperature may name the scale wanted.
+    if (split) {
+      if (const auto temperature = TemperatureLine(split->what)) {
+        const auto scale = ScaleWord(Trimmed(split->to));
+        if (!scale) {
+          return RequestResult::Usage("a temperature converts to a scale (" + std::string(kScaleWordList) + "), not " +
+                                      Quoted(split->to));
+        }
+        return Ask(*temperature, std::nullopt, scale);
+      }
+    }
+    const std::string joined = JoinedOperands(operands);
+    for (const std::string_view what : {std::string_view(joined), split ? std::string_view(split->what) : ""}) {
+      if (!what.empty() && IsQuantityCommand(Trimmed(what))) return RequestResult::Usage(QuantityCommandError(Trimmed(what)));
+    }
+    // A line the dialogue answers by itself (a temperature, "?" and units,
+    // a help word, the rate reminder) takes every operand.
+    if (!HasLoneTo(operands) && AnswersWithoutTarget(joined)) return Ask(joined, std::nullopt);
+    if (!split) return Ask(joined, std::nullopt);
+    if (IsTargetCommand(Trimmed(split->to))) return RequestResult::Usage(TargetCommandError(Trimmed(split->to)));
+    if (split->what.find(' ') == std::string::npos) {
+      // A bare number and one word is a quantity without its target; a
+      // word with units glued to it is what the dialogue refuses.
+      return IsNumberPart(split->what) ? Ask(joined, std::nullopt) : Ask(split->what, std::nullopt);
+    }
+    return Ask(split->what, split->to);
   }
 
  private:
-  static void Line(std::FILE* file, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fputc('\n', file);
+  // Runs one request on the dialogue and prints what it came to.
+  RequestResult Ask(const std::string& what, const std::optional<std::string>& to,
+                    std::optional<TemperatureScale> toScale = std::nullopt) {
+    for (const std::string* line : {&what, to ? &*to : nullptr}) {
+      if (line != nullptr && TypedFromUtf8(*line).size() > kLongestLine) {
+        return RequestResult::Usage("the request's " + std::string(line == &what ? "WHAT" : "TO") + " is longer than the " +
+                                    std::to_string(kLongestLine) + " characters a line of the dialogue may hold");
+      }
+    }
+    Collector& collector = dialogue_.collector;
+    collector.Clear();
+    collector.oneRequest = true;
+    int given = 0;
+    dialogue_.Read([&]() -> std::optional<std::string> {
+      ++given;
+      if (given == 1) return TypedFromUtf8(what);
+      if (given == 2 && collector.targetPending && to) return TypedFromUtf8(*to);
+      return std::nullopt;
+    });
+
+    for (const RequestOutcome& outcome : collector.outcomes) {
+      if (outcome.kind == OutcomeKind::DialogueCommand) return RequestResult::Usage(QuantityCommandError(what));
+    }
+    if (collector.targetPending) return RequestResult::Usage("what to convert to is missing (tambrell WHAT TO)");
+    const bool failed = Failed(collector);
+    if (to && !collector.targetAsked && !failed) return RequestResult::Usage(Quoted(what) + " takes no target");
+
+    printer_.Notes(collector.notes);
+    // A scale word written out where the dialogue wants its letter.
+    const std::optional<std::string> suggestion = failed ? TemperatureLine(what) : std::nullopt;
+    bool answered = !collector.outcomes.empty();
+    for (const RequestOutcome& outcome : collector.outcomes) {
+      answered = printer_.Print(outcome, dialogue_.units(), toScale, suggestion) && answered;
+    }
+    return {answered, std::nullopt};
   }
 
-  const CommandLine& line_;
-  std::FILE* out_;
-  std::FILE* err_;
+  ScreenlessDialogue& dialogue_;
+  OutcomePrinter& printer_;
 };
 
-int Usage(std::FILE* err, const std::string& message) {
+int UsageError(std::FILE* err, const std::string& message) {
   std::fprintf(err, "tambrell: %s\n%s", message.c_str(), kShortUsage);
   return 2;
 }
 
-// The exchange-rate reply the dialogue is given: the option's value, read
-// as the question reads a reply, or Enter for the default.
-std::optional<std::string> RateReply(const CommandLine& line, std::FILE* err) {
-  const std::string rate = TypedFromUtf8(line.rate.value_or(""));
-  // The question would ask again for a list, and leave for "/" or "\".
-  const std::size_t first = rate.find_first_not_of(' ');
-  const bool leaves = first != std::string::npos && (rate[first] == '/' || rate[first] == '\\');
-  if (leaves || rate.find(',') != std::string::npos || rate.find('"') != std::string::npos) {
-    Usage(err, "the rate is one number, for instance --rate 1.25");
-    return std::nullopt;
+std::string DefaultRateText() {
+  const std::string text = NumberToText(kDefaultExchangeRate);
+  return std::string(Trimmed(text));
+}
+
+// Starts the dialogue with the exchange-rate reply of --rate (Enter for the
+// default), read as the question reads every reply. A usage error when the
+// reply would leave the program or is a list.
+std::optional<std::string> StartDialogue(ScreenlessDialogue& dialogue, const CommandLine& line,
+                                         OutcomePrinter& printer) {
+  const std::string reply = TypedFromUtf8(line.rate.value_or(""));
+  switch (dialogue.Start(reply)) {
+    case ScreenlessDialogue::StartResult::Left:
+      return Quoted(*line.rate) + " would leave the program; the rate is one number, for instance --rate 1.25";
+    case ScreenlessDialogue::StartResult::AskedAgain:
+      return "the rate is one number, for instance --rate 1.25";
+    case ScreenlessDialogue::StartResult::Started:
+      break;
   }
-  return rate;
-}
-
-bool IsTo(std::string_view word) { return EqualsUpper(word, "TO"); }
-
-std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-  std::string text;
-  for (std::size_t i = from; i < to; ++i) text += (i == from ? "" : " ") + words[i];
-  return text;
-}
-
-// The words of the operands: each operand is a word, and a single operand
-// is split at its blanks.
-std::vector<std::string> OperandWords(const std::vector<std::string>& operands) {
-  if (operands.size() != 1) return operands;
-  std::vector<std::string> words;
-  std::string_view text = operands.front();
-  while (true) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    text.remove_prefix(start);
-    const std::size_t end = std::min(text.find(' '), text.size());
-    words.emplace_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return words;
-}
-
-// Where a lone word TO stands between WHAT and TO, if it does.
-std::optional<std::size_t> LoneTo(const std::vector<std::string>& words) {
-  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-    if (IsTo(words[i])) return i;
+  if (dialogue.collector.rateHeldNoNumber) {
+    printer.Error(Quoted(*line.rate) + " is not a rate; the default " + DefaultRateText() + " is used");
   }
   return std::nullopt;
-}
-
-struct Split {
-  std::string what;
-  std::string to;
-};
-
-// WHAT and TO from the operands: at a lone word TO, else two operands are
-// the two, else the last word is TO.
-std::optional<Split> SplitOperands(const std::vector<std::string>& operands) {
-  const std::vector<std::string> words = OperandWords(operands);
-  if (const auto to = LoneTo(words)) return Split{Join(words, 0, *to), Join(words, *to + 1, words.size())};
-  if (operands.size() == 2) return Split{operands[0], operands[1]};
-  if (words.size() < 2) return std::nullopt;
-  return Split{Join(words, 0, words.size() - 1), words.back()};
-}
-
-// One request: the quantity, and the target when the dialogue asks for one.
-void Request(ScreenlessDialogue& dialogue, const std::string& what, const std::optional<std::string>& to) {
-  dialogue.collector = Collector{};
-  int given = 0;
-  dialogue.Read([&]() -> std::optional<std::string> {
-    ++given;
-    if (given == 1) return TypedFromUtf8(what);
-    if (given == 2 && dialogue.collector.targetAsked && to) return TypedFromUtf8(*to);
-    return std::nullopt;
-  });
 }
 
 }  // namespace
 
 int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
-  const auto rate = RateReply(line, err);
-  if (!rate) return 2;
-  const std::vector<std::string>& operands = line.operands;
+  OutcomePrinter printer(out, err, line.terse);
   ScreenlessDialogue dialogue;
-  if (!dialogue.Start(*rate)) return Usage(err, "the rate reply left the program");
+  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
+  RequestRunner runner(dialogue, printer);
+  const RequestResult result = runner.Answer(line.operands);
+  if (result.usage) return UsageError(err, *result.usage);
+  return result.answered ? 0 : 1;
+}
 
-  // A line the dialogue answers by itself (a temperature, "?" and units, a
-  // help word, the rate reminder) takes every operand; one that asks for a
-  // target is split into WHAT and TO, and so is one that fails, whose
-  // fault may lie in what was meant as TO.
-  Collector& collector = dialogue.collector;
-  bool split = LoneTo(OperandWords(operands)).has_value();
-  if (!split) {
-    Request(dialogue, Join(operands, 0, operands.size()), std::nullopt);
-    split = collector.targetAsked || Failed(collector);
-  }
-  if (split) {
-    const auto parts = SplitOperands(operands);
-    if (!parts || parts->what.find(' ') == std::string::npos) {
-      // Keep the whole line's own failure; else the target is missing.
-      if (collector.targetAsked || collector.outcomes.empty()) {
-        return Usage(err, "what to convert to is missing (tambrell WHAT TO)");
-      }
-    } else {
-      Request(dialogue, parts->what, parts->to);
-      if (!collector.targetAsked && !Failed(collector)) return Usage(err, "'" + parts->what + "' takes no target");
+int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
+  OutcomePrinter printer(out, err, line.terse);
+  ScreenlessDialogue dialogue;
+  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
+  RequestRunner runner(dialogue, printer);
+  TypedLineReader reader(in, kLongestLine);
+  bool allAnswered = true;
+  while (const auto request = reader.Next()) {
+    const std::string_view text = Trimmed(request->typed);
+    if (text.empty() || text.front() == '#') continue;
+    printer.SetErrorPrefix("line " + std::to_string(reader.count()) + ": ");
+    if (request->cut) {
+      printer.Error("the request is longer than the " + std::to_string(kLongestLine) +
+                    " characters a line of the dialogue may hold");
+      allAnswered = false;
+      continue;
     }
+    const RequestResult result = runner.Answer({Utf8Of(request->typed)});
+    if (result.usage) printer.Error(*result.usage);
+    allAnswered = result.answered && allAnswered;
   }
-
-  for (const RequestOutcome& outcome : collector.outcomes) {
-    if (outcome.kind == OutcomeKind::DialogueCommand) {
-      return Usage(err, "reuse, clear and exit commands only make sense in the dialogue");
-    }
-  }
-  OutcomePrinter printer(line, out, err);
-  printer.Notes(collector.notes);
-  bool answered = !collector.outcomes.empty();
-  for (const RequestOutcome& outcome : collector.outcomes) answered = printer.Print(outcome, dialogue.units()) && answered;
-  return answered ? 0 : 1;
+  return allAnswered ? 0 : 1;
 }
 
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  const auto rate = RateReply(line, err);
-  if (!rate) return 2;
+  OutcomePrinter printer(out, err, line.terse);
   ScreenlessDialogue dialogue;
-  if (!dialogue.Start(*rate)) return Usage(err, "the rate reply left the program");
-  OutcomePrinter printer(line, out, err);
+  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
   Collector& collector = dialogue.collector;
+  TypedLineReader reader(in, kLongestLine);
   bool allAnswered = true;
   // Outcomes are printed whenever the dialogue reads on, so that the
   // answers of a long script come as they are found.
   auto flush = [&] {
     printer.Notes(collector.notes);
-    collector.notes.clear();
     for (const RequestOutcome& outcome : collector.outcomes) {
       allAnswered = printer.Print(outcome, dialogue.units()) && allAnswered;
     }
-    collector.outcomes.clear();
+    const bool pending = collector.targetPending;
+    collector.Clear();
+    collector.targetPending = pending;
     std::fflush(out);
   };
   dialogue.Read([&]() -> std::optional<std::string> {
     flush();
-    std::string text;
-    int c;
-    while ((c = std::fgetc(in)) != EOF && c != '\n') text.push_back(static_cast<char>(c));
-    if (c == EOF && text.empty()) return std::nullopt;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    return TypedFromUtf8(text);
+    auto next = reader.Next();
+    if (!next) return std::nullopt;
+    return std::move(next->typed);
   });
   flush();
+  if (collector.targetPending) {
+    printer.Error("the input ended before the last request's CONVERT TO? was answered");
+    allAnswered = false;
+  }
   return allAnswered ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 // request came to is collected as values for the command line to print.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,17 +52,41 @@ class LineKeys final : public KeySource {
   bool singleKey_ = false;  // a one-key question waits
 };
 
-// What a run of the dialogue came to.
+// What a run of the dialogue came to. With `oneRequest` it lets the
+// dialogue read no further once a request has come to an outcome.
 class Collector final : public RequestListener, public AnswerLog {
  public:
-  void Outcome(const RequestOutcome& outcome) override { outcomes.push_back(outcome); }
-  void TargetAsked() override { targetAsked = true; }
+  void Outcome(const RequestOutcome& outcome) override {
+    outcomes.push_back(outcome);
+    if (outcome.kind != OutcomeKind::DialogueCommand) targetPending = false;
+  }
+  void TargetAsked() override {
+    targetAsked = true;
+    targetPending = true;
+  }
+  void ExchangeRateTaken(double, bool heldNoNumber) override { rateHeldNoNumber = heldNoNumber; }
+  bool WantsMore() const override {
+    return !oneRequest || std::none_of(outcomes.begin(), outcomes.end(), [](const RequestOutcome& outcome) {
+      return outcome.kind != OutcomeKind::DialogueCommand;
+    });
+  }
   void Answered(std::string_view word, std::string_view chosen,
                 const std::vector<std::string_view>& others) override;
 
+  // Forgets the last request's outcomes, for the next one.
+  void Clear() {
+    outcomes.clear();
+    notes.clear();
+    targetAsked = false;
+    targetPending = false;
+  }
+
   std::vector<RequestOutcome> outcomes;
   std::vector<std::string> notes;
-  bool targetAsked = false;
+  bool targetAsked = false;    // "CONVERT TO?" was asked
+  bool targetPending = false;  // and has had no answer yet
+  bool rateHeldNoNumber = false;
+  bool oneRequest = false;
 };
 
 // The dialogue without a screen, started once with the exchange-rate reply
@@ -73,17 +98,21 @@ class ScreenlessDialogue {
     console_.SetAnswerLog(&collector);
   }
 
-  // False when the dialogue ended (the rate reply left the program).
-  bool Start(std::string rate) {
+  enum class StartResult {
+    Started,
+    Left,        // the rate reply left the program
+    AskedAgain,  // the rate question wanted another reply (a list was given)
+  };
+  StartResult Start(std::string rate) {
     given_ = [rate, done = false]() mutable -> std::optional<std::string> {
       if (done) return std::nullopt;
       done = true;
       return rate;
     };
     try {
-      return session_.StartUp();
+      return session_.StartUp() ? StartResult::Started : StartResult::Left;
     } catch (const EndOfInputSignal&) {
-      return false;
+      return StartResult::AskedAgain;
     }
   }
 

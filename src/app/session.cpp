@@ -36,10 +36,29 @@ std::string FilterNumberPart(std::string_view text) {
   return result;
 }
 
+// "CC" and "CCS" at the end of a quantity line stand for cubic centimetres.
+void RewriteCubicCentimetres(std::string& reply) {
+  if (termtext::EndsWithUpper(reply, "CCS")) reply.replace(reply.size() - 3, 3, "CentiMetres^3");
+  if (termtext::EndsWithUpper(reply, "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
+}
+
 }  // namespace
 
+bool AnswersWithoutTarget(std::string_view line) {
+  if (IsOneOf(line, kExchangeRateWords) || HelpWordSubject(line)) return true;
+  std::string typed(line);
+  DropUnderscores(typed);
+  std::string reply = FilterNumberPart(typed);
+  const std::size_t blank = reply.find(' ');
+  if (blank == std::string::npos || blank + 1 >= reply.size()) return false;  // the input-error screen
+  RewriteCubicCentimetres(reply);
+  return RecogniseTemperature(reply) || reply.front() == '?';
+}
+
+bool Session::ListenerDone() const { return listener_ != nullptr && !listener_->WantsMore(); }
+
 void Session::RunCycles() {
-  while (true) {
+  while (!ListenerDone()) {
     try {
       StartCycle();
       QuantityRequest();
@@ -112,7 +131,7 @@ void Session::ClearLineWorkState() {
 
 void Session::QuantityRequest() {
   bool printPrompt = true;
-  while (true) {
+  while (!ListenerDone()) {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
     quantityReply_.assign(console_.ReadLine(PromptKind::Quantity));
@@ -175,14 +194,16 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
   const std::size_t blank = reply.find(' ');
   if (blank == std::string::npos || blank + 1 >= reply.size()) {
     ShowInputErrorHelp(console_, s.TypedQuantityText);
-    ReportFailure({s.TypedQuantityText + std::string(InputErrorBanner())});
+    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
+    outcome.message = InputErrorSyntaxRows();
+    outcome.inputErrorIn = s.TypedQuantityText;
+    Report(std::move(outcome));
     return Next::NewCycle;
   }
   s.LastQuantityText = reply;
   s.NumberPartText.assign(reply, 0, blank + 1);
   s.UnitsPartText.assign(reply, blank + 1);
-  if (termtext::EndsWithUpper(reply, "CCS")) reply.replace(reply.size() - 3, 3, "CentiMetres^3");
-  if (termtext::EndsWithUpper(reply, "CC")) reply.replace(reply.size() - 2, 2, "CentiMetre^3");
+  RewriteCubicCentimetres(reply);
 
   if (const auto scale = RecogniseTemperature(reply)) {
     TemperatureReport report = ConvertTemperature(console_, reply, *scale);
@@ -192,6 +213,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
       const std::string text = NumberToText(value);
       outcome.values.push_back(text.substr(text.starts_with(' ') ? 1 : 0));
     }
+    outcome.scales = std::move(report.scales);
     Report(std::move(outcome));
     return Next::NewCycle;
   }

@@ -15,6 +15,11 @@
 
 namespace tambrell {
 
+// Whether the dialogue answers a line typed at "CONVERT WHAT?" by itself,
+// without asking "CONVERT TO?": the exchange-rate and help words, a
+// temperature, "?" and units.
+bool AnswersWithoutTarget(std::string_view line);
+
 class Session {
  public:
   explicit Session(Console& console) : console_(console) {}
@@ -43,6 +48,8 @@ class Session {
   enum class Next { NewCycle, PromptEntry };
   enum class TargetNext { Done, TargetPrompt, PromptEntry, ReRead };
 
+  // True when the listener wants no further line.
+  bool ListenerDone() const;
   void StartCycle();
   void PrintQuantityPromptRow();
   void ClearLineWorkState();

@@ -77,6 +77,8 @@ std::optional<double> Session::AskExchangeRate() {
   console_.SetColour(kNormalColour);
   console_.PrintLine(texts::kRateItemLast);
   console_.PrintLine(kEightyBlanks);
+  if (listener_ != nullptr) listener_->ExchangeRateTaken(rate == 0 ? kDefaultExchangeRate : rate,
+                                                         !reply.empty() && !BeginsWithNumber(reply));
   if (rate == 0) {
     rate = kDefaultExchangeRate;
     console_.Print(texts::kRateDefaultConfirmation);

@@ -206,10 +206,29 @@ std::optional<double> ReadShortDecimal(std::string_view text) {
 
 }  // namespace
 
-double TextToNumber(std::string_view text) {
+namespace {
+
+// The text from the first character a number may begin with.
+std::string_view FromNumberStart(std::string_view text) {
   std::size_t first = 0;
   while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '\n')) ++first;
-  text.remove_prefix(first);
+  return text.substr(first);
+}
+
+}  // namespace
+
+bool BeginsWithNumber(std::string_view text) {
+  text = FromNumberStart(text);
+  if (!text.empty() && text[0] == '\r') return false;
+  NumberScanner in(text);
+  if (in.Peek() == '&') return true;
+  if (const char c = in.Peek(); c == '+' || c == '-') in.Skip();
+  if (in.Peek() == '.') in.Skip();
+  return in.TakeDigit() >= 0;
+}
+
+double TextToNumber(std::string_view text) {
+  text = FromNumberStart(text);
   if (!text.empty() && text[0] == '\r') return 0;  // not skipped before the number
   if (const std::optional<double> value = ReadShortDecimal(text)) return *value;
   NumberScanner in(text);

@@ -54,5 +54,8 @@ std::string NumberToText(float value);
 // that does not begin with a number reads as 0. A number too large for a
 // double raises an Overflow fault.
 double TextToNumber(std::string_view text);
+// Whether TextToNumber finds a number at the start of `text` at all (a text
+// that it reads as 0 for want of digits does not begin with one).
+bool BeginsWithNumber(std::string_view text);
 
 }  // namespace tambrell

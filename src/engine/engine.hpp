@@ -75,6 +75,7 @@ enum class TemperatureScale { Kelvin, Celsius, Fahrenheit, Rankine };
 struct TemperatureReport {
   std::vector<PrintedRow> rows;
   std::vector<double> values;  // in the order of the rows; empty below absolute zero
+  std::vector<TemperatureScale> scales;  // the scale of each value
 };
 
 // The scale a quantity line names, if it is a temperature line.

@@ -204,6 +204,7 @@ TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale sca
       .Add(FormatMask(value == 0 ? kPlainMask : kSignedMask, value))
       .Add(layout.headlineLabel);
   report.values.push_back(value);
+  report.scales.push_back(scale);
 
   const Temperatures derived = atAbsoluteZero ? kAbsoluteZero : Derive(scale, value);
   for (const DerivedLine& entry : layout.derived) {
@@ -213,6 +214,7 @@ TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale sca
     if (!atAbsoluteZero) row.Add(kApproximateMark);
     row.Add(entry.label);
     report.values.push_back(shown);
+    report.scales.push_back(entry.scale);
   }
   if (atAbsoluteZero) report.rows.emplace_back().Add(kAbsoluteZeroRemark);
   return report;

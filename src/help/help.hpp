@@ -35,9 +35,10 @@ void ShowInstructions(Console& console);
 // Messages for a malformed "CONVERT WHAT?" line.
 void ShowInputErrorHelp(Console& console, std::string_view typedQuantityText);
 void ShowNumericInputMessage(Console& console);
-// Their message texts: the banner after the typed line, and the rows of the
-// numeric-input message.
+// Their message texts: the banner after the typed line, the rows that give
+// the syntax of a quantity line, and the rows of the numeric-input message.
 std::string_view InputErrorBanner();
+std::vector<std::string> InputErrorSyntaxRows();
 std::vector<std::string> NumericInputMessage();
 
 // The pages of a help subject as text, one after the other: each page's

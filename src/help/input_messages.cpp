@@ -19,6 +19,14 @@ void ShowNumericInputMessage(Console& console) {
 
 std::string_view InputErrorBanner() { return kInputErrorBanner.view(); }
 
+std::vector<std::string> InputErrorSyntaxRows() {
+  std::vector<std::string> rows;
+  for (const auto& line : kInputErrorSyntax) {
+    if (line.kind == LineKind::Text) rows.emplace_back(line.text.view());
+  }
+  return rows;
+}
+
 std::vector<std::string> NumericInputMessage() {
   std::vector<std::string> rows;
   for (const auto& line : kNumericInputMessage) rows.emplace_back(line.text.view());

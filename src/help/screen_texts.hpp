@@ -2,6 +2,7 @@
 // the illustrations, the disclaimer and the input messages.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "help/row_literal.hpp"
@@ -164,9 +165,13 @@ inline constexpr auto kDisclaimerText = std::to_array<PageLine>({
 // ---- Messages after a malformed CONVERT WHAT? line ------------------------
 
 inline constexpr RowLiteral kInputErrorBanner{"◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ "};
-inline constexpr auto kInputErrorHelp = std::to_array<PageLine>({
+// The help below the banner: a pointer to the blanks of the syntax row, the
+// syntax of a quantity line, and the usual slips.
+inline constexpr auto kInputErrorPointer = std::to_array<PageLine>({
     kBlankRowLine,
     {"How about the INPUT SPACES···↓·····················↓····↓ ?"},
+});
+inline constexpr auto kInputErrorSyntax = std::to_array<PageLine>({
     {"to:- CONVERT WHAT? ════►  n│? [MetricPrefix[_]]UNIT [PER [MetricPrefix[_]]UNIT]"},
     {" n = Type 1 or any other positive NUMBER or an arithmetic expression,"},
     {"         then press the mandatory SPACE bar,  <was it previously left out?>,"},
@@ -180,10 +185,20 @@ inline constexpr auto kInputErrorHelp = std::to_array<PageLine>({
     {"         ? 3 for valid metric prefixes, <spell as displayed!>..."},
     {"         ? 4 for illustrative examples..."},
     {"         ? 5 for the definitions of the base, supplementary and derived UNITS."},
+});
+inline constexpr auto kInputErrorSlips = std::to_array<PageLine>({
     kBlankRowLine,
     {"Was it a typo?  An I (uppercase i) or l (lower case L) for a`1'?  Instead of 0"},
     {"an `O' (an upper case o) or `o' (a lower case O)?  Metric│Unit misspelling(s)?"},
 });
+// The three, one after the other, as the screen shows them.
+inline constexpr auto kInputErrorHelp = [] {
+  std::array<PageLine, kInputErrorPointer.size() + kInputErrorSyntax.size() + kInputErrorSlips.size()> all{};
+  auto next = std::copy(kInputErrorPointer.begin(), kInputErrorPointer.end(), all.begin());
+  next = std::copy(kInputErrorSyntax.begin(), kInputErrorSyntax.end(), next);
+  std::copy(kInputErrorSlips.begin(), kInputErrorSlips.end(), next);
+  return all;
+}();
 
 inline constexpr auto kNumericInputMessage = std::to_array<PageLine>({
     {"A numeric input, NOT 0, is required; {integer &/or decimal number OR fraction,"},

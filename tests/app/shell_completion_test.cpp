@@ -25,7 +25,7 @@ TEST(ShellCompletion, OptionsBeginningWithTheTypedDash) {
   EXPECT_EQ(ShellCompletions(units, "--r"), Words{"--rate"});
   EXPECT_EQ(ShellCompletions(units, "--no-history"), Words{"--no-history"});
   EXPECT_EQ(ShellCompletions(units, "--"),
-            (Words{"--terse", "--rate", "--plain", "--help", "--version", "--no-history", "--line"}));
+            (Words{"--terse", "--rate", "--plain", "--help", "--version", "--no-history", "--line", "--batch"}));
   const Words all = ShellCompletions(units, "-");
   for (const char* option : {"-t", "-r", "-p", "-h", "-V", "-l", "--terse", "--line"}) {
     EXPECT_TRUE(Has(all, option)) << option;

@@ -1,0 +1,105 @@
+#include "app/outcome_printer.hpp"
+
+#include <algorithm>
+
+#include "console/cp437.hpp"
+#include "units/suggestions.hpp"
+
+namespace tambrell {
+namespace {
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string LineOf(std::string_view cp437) { return WithoutTrailingBlanks(Utf8Of(cp437)); }
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+void WriteLine(std::FILE* file, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fputc('\n', file);
+}
+
+}  // namespace
+
+void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
+
+void OutcomePrinter::Error(const std::string& message) { WriteLine(err_, "tambrell: " + prefix_ + message); }
+
+void OutcomePrinter::Notes(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) Error(note);
+}
+
+bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& units,
+                           std::optional<TemperatureScale> toScale, const std::optional<std::string>& suggestion) {
+  switch (outcome.kind) {
+    case OutcomeKind::Temperature:
+      if (outcome.values.empty()) {
+        // Below absolute zero: nothing was converted. The rows keep their
+        // alignment.
+        for (const PrintedRow& row : outcome.rows) Error(LineOf(row.Text()));
+        return false;
+      }
+      if (terse_) {
+        for (std::size_t i = 0; i < outcome.values.size(); ++i) {
+          if (!toScale || outcome.scales[i] == *toScale) Output(Utf8Of(outcome.values[i]));
+          if (toScale && outcome.scales[i] == *toScale) break;
+        }
+        return true;
+      }
+      break;
+    case OutcomeKind::Answer:
+      if (terse_) {
+        for (const std::string& value : outcome.values) Output(Utf8Of(value));
+        return true;
+      }
+      break;
+    case OutcomeKind::Dimensionality:
+    case OutcomeKind::ExchangeRate:
+      break;
+    case OutcomeKind::Help: {
+      bool first = true;
+      for (const auto& page : SubjectPages(units, outcome.subject)) {
+        if (!first) Output("");
+        first = false;
+        for (const std::string& row : page) Output(LineOf(row));
+      }
+      return true;
+    }
+    case OutcomeKind::Failure:
+      return Failure(outcome, units, suggestion);
+    case OutcomeKind::DialogueCommand:
+      return true;
+  }
+  for (const PrintedRow& row : outcome.rows) Output(LineOf(row.Text()));
+  return true;
+}
+
+bool OutcomePrinter::Failure(const RequestOutcome& outcome, const UnitDatabase& units,
+                             const std::optional<std::string>& suggestion) {
+  if (!outcome.inputErrorIn.empty()) {
+    // The syntax rows keep their indentation, which shows their structure.
+    Error("input error in '" + Utf8Of(outcome.inputErrorIn) + "'");
+    for (const std::string& row : outcome.message) Error(LineOf(row));
+    return false;
+  }
+  for (const std::string& row : outcome.message) Error(WithoutLeadingBlanks(LineOf(row)));
+  std::vector<std::string> nearest;
+  if (suggestion) {
+    nearest.push_back(*suggestion);
+  } else if (!outcome.unknownTerm.empty()) {
+    for (const std::string& spelling : SuggestSpellings(units, outcome.unknownTerm)) nearest.push_back(Utf8Of(spelling));
+  }
+  if (!nearest.empty()) {
+    std::string text = "did you mean: ";
+    for (std::size_t i = 0; i < nearest.size(); ++i) text += (i == 0 ? "" : ", ") + nearest[i];
+    Error(text + "?");
+  }
+  return false;
+}
+
+}  // namespace tambrell

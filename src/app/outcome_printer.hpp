@@ -1,0 +1,44 @@
+// What a request came to, written as plain lines: answers on standard
+// output, failures and notes on standard error, each as "tambrell: " and
+// the message.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/request_outcome.hpp"
+#include "units/unit_database.hpp"
+
+namespace tambrell {
+
+class OutcomePrinter {
+ public:
+  OutcomePrinter(std::FILE* out, std::FILE* err, bool terse) : out_(out), err_(err), terse_(terse) {}
+
+  // What goes after "tambrell: " on every line of standard error (in a
+  // batch, "line N: ").
+  void SetErrorPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+
+  // Writes one outcome; false for a failure. `toScale` picks the one value
+  // that a terse temperature prints; `suggestion`, when there is one, is
+  // what a failure suggests instead of the spellings nearest to its term.
+  bool Print(const RequestOutcome& outcome, const UnitDatabase& units,
+             std::optional<TemperatureScale> toScale = std::nullopt,
+             const std::optional<std::string>& suggestion = std::nullopt);
+  void Notes(const std::vector<std::string>& notes);
+  // One message line on standard error.
+  void Error(const std::string& message);
+
+ private:
+  void Output(const std::string& text);
+  bool Failure(const RequestOutcome& outcome, const UnitDatabase& units, const std::optional<std::string>& suggestion);
+
+  std::FILE* out_;
+  std::FILE* err_;
+  bool terse_;
+  std::string prefix_;
+};
+
+}  // namespace tambrell
