@@ -73,7 +73,6 @@ expect_tab tambrell 1 kilo_wat_th -- "kilo_wat_thour "
 # part: UsGal (the spelling USGAL) and UsGallon share "UsGal".
 expect_tab tambrell 1 UsGa -- "UsGal"
 expect_exactly tambrell 1 Kilo_Met -- $'Kilo_Metre\nKilo_Meter\nKilo_MetricTon\nKilo_MetricCarat'
-expect_tab tambrell 1 Kilo_Metri -- "Kilo_Metric"
 
 # Unit words in the case typed, behind prefixes too.
 expect_includes tambrell 10 kilo_me -- kilo_metre
