@@ -12,7 +12,6 @@ namespace {
 
 constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
-constexpr char AsciiLower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 enum class LetterCase { Capitals, Small, AsWritten };
 
@@ -23,19 +22,21 @@ LetterCase CaseOf(std::string_view typed) {
   return capitals ? LetterCase::AsWritten : LetterCase::Small;
 }
 
+void LowerFrom(std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) text[i] = AsciiLower(text[i]);
+}
+
 // `shown` (a unit name as its record spells it, or a word the tables hold in
 // capitals) in the letter case `wanted`.
 std::string InCase(std::string_view shown, LetterCase wanted) {
   std::string text(shown);
-  const bool heldInCapitals = std::none_of(text.begin(), text.end(), IsSmall);
-  const bool lowerAll = wanted == LetterCase::Small || (wanted == LetterCase::AsWritten && heldInCapitals);
-  if (wanted == LetterCase::Capitals) {
-    text = AsciiUpper(text);
-  } else if (lowerAll) {
-    // A capitals-only word written as a name keeps its first letter a capital.
-    const std::size_t from = wanted == LetterCase::AsWritten ? 1 : 0;
-    std::transform(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
-                   text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), AsciiLower);
+  switch (wanted) {
+    case LetterCase::Capitals: return AsciiUpper(text);
+    case LetterCase::Small: LowerFrom(text, 0); break;
+    case LetterCase::AsWritten:
+      // A word held only in capitals is written as a name: one capital first.
+      if (std::none_of(text.begin(), text.end(), IsSmall)) LowerFrom(text, 1);
+      break;
   }
   return text;
 }
