@@ -1,7 +1,9 @@
 # Bash completion for tambrell: its options, and the unit names, prefixed
-# names and accepted spellings that Tab offers in the dialogue, in the case
-# typed. The words come from `tambrell --complete WORD`, so they always
-# match the installed program. Needs nothing but bash itself.
+# names and accepted spellings that Tab offers in the dialogue, each
+# beginning with the word as typed, so that bash inserts their common part
+# (and a blank after the only one). The words come from
+# `tambrell --complete WORD`, so they always match the installed program.
+# Needs nothing but bash itself.
 
 _tambrell() {
   local cur=${COMP_WORDS[COMP_CWORD]}

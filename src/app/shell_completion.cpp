@@ -1,10 +1,47 @@
 #include "app/shell_completion.hpp"
 
+#include <algorithm>
+#include <set>
+
 #include "app/command_line.hpp"
 #include "app/word_completer.hpp"
-#include "console/completer.hpp"
+#include "console/ascii.hpp"
 
 namespace tambrell {
+namespace {
+
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
+
+enum class LetterCase { Capitals, Small, AsWritten };
+
+LetterCase CaseOf(std::string_view typed) {
+  const bool capitals = std::any_of(typed.begin(), typed.end(), IsCapital);
+  const bool small = std::any_of(typed.begin(), typed.end(), IsSmall);
+  if (!small) return LetterCase::Capitals;
+  return capitals ? LetterCase::AsWritten : LetterCase::Small;
+}
+
+void LowerFrom(std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) text[i] = AsciiLower(text[i]);
+}
+
+// `shown` (a unit name as its record spells it, or a word the tables hold in
+// capitals) in the letter case `wanted`.
+std::string InCase(std::string_view shown, LetterCase wanted) {
+  std::string text(shown);
+  switch (wanted) {
+    case LetterCase::Capitals: return AsciiUpper(text);
+    case LetterCase::Small: LowerFrom(text, 0); break;
+    case LetterCase::AsWritten:
+      // A word held only in capitals is written as a name: one capital first.
+      if (std::none_of(text.begin(), text.end(), IsSmall)) LowerFrom(text, 1);
+      break;
+  }
+  return text;
+}
+
+}  // namespace
 
 std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string_view word) {
   std::vector<std::string> completions;
@@ -16,8 +53,12 @@ std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string
   }
   // Tab completes nothing before the cursor, so neither does this.
   if (word.empty()) return completions;
-  for (const std::string& candidate : LazyWordCompleter(units).Candidates(word)) {
-    completions.push_back(InTypedCase(word, candidate));
+  const LetterCase wanted = CaseOf(word);
+  std::set<std::string> offered;  // in capitals: one of each, whichever way it was reached
+  const LazyWordCompleter words(units);  // the endings point into its tables
+  for (const WordEnding& ending : words.Endings(word)) {
+    std::string completion = std::string(word) + InCase(ending.shown, wanted).substr(ending.typedLength);
+    if (offered.insert(AsciiUpper(completion)).second) completions.push_back(std::move(completion));
   }
   return completions;
 }

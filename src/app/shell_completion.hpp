@@ -12,7 +12,14 @@ namespace tambrell {
 
 // The completions of `word`: for a word that begins with "-", the option
 // names it begins; otherwise the words that Tab at a prompt of the dialogue
-// offers, in the same order and written in the case typed.
+// offers, in the same order, together with a word typed in full (so that
+// the shell adds the blank after it) and with every "_" skipped, as the
+// units reader skips it. Each begins with `word` exactly as typed (a shell
+// keeps only completions that do), and goes on in one case: capitals when
+// `word` has no small letter, small letters when it has no capital, and
+// otherwise as the program writes the word: a unit name as its record
+// spells it (MetricTon), a spelling or command word with only its first
+// letter a capital (Meter).
 std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string_view word);
 
 // Prints ShellCompletions of `word` with the built-in tables, one a line;

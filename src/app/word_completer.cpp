@@ -58,13 +58,37 @@ std::vector<std::string> WordCompleter::Candidates(std::string_view word) const 
   return out;
 }
 
-std::vector<std::string> LazyWordCompleter::Candidates(std::string_view word) const {
+std::vector<WordEnding> WordCompleter::Endings(std::string_view word) const {
+  std::string letters = AsciiUpper(word);
+  std::erase(letters, '_');
+  std::vector<WordEnding> out;
+  // The whole word, then what follows each metric prefix in front of it.
+  std::string_view rest = letters;
+  while (!rest.empty()) {
+    for (const auto& candidate : words_) {
+      if (StartsWith(candidate.upper, rest)) out.push_back(WordEnding{candidate.shown, rest.size()});
+    }
+    const auto prefix = std::find_if(longPrefixes_.begin(), longPrefixes_.end(),
+                                     [&](const std::string& p) { return StartsWith(rest, p); });
+    if (prefix == longPrefixes_.end()) break;
+    rest.remove_prefix(prefix->size());
+  }
+  return out;
+}
+
+const WordCompleter& LazyWordCompleter::Words() const {
   if (!words_) {
     std::vector<std::string_view> spellings;
     for (const auto& row : SpellingTable()) spellings.push_back(row.spelling);
     words_ = std::make_unique<WordCompleter>(units_, spellings);
   }
-  return words_->Candidates(word);
+  return *words_;
 }
+
+std::vector<std::string> LazyWordCompleter::Candidates(std::string_view word) const {
+  return Words().Candidates(word);
+}
+
+std::vector<WordEnding> LazyWordCompleter::Endings(std::string_view word) const { return Words().Endings(word); }
 
 }  // namespace tambrell

@@ -12,11 +12,23 @@
 
 namespace tambrell {
 
+// A word that finishes a typed word: `shown`, as the tables write it, of
+// which the first `typedLength` characters are already typed.
+struct WordEnding {
+  std::string_view shown;
+  std::size_t typedLength;
+};
+
 class WordCompleter final : public Completer {
  public:
   // `spellings`: further accepted spellings, in capitals.
   WordCompleter(const UnitDatabase& units, const std::vector<std::string_view>& spellings);
   std::vector<std::string> Candidates(std::string_view word) const override;
+  // The words that finish `word` for a shell, where a completed word gets
+  // its blank: unlike Tab at a prompt, a word typed in full is among them,
+  // and every "_" is skipped, as the units reader skips it. Same order as
+  // Candidates.
+  std::vector<WordEnding> Endings(std::string_view word) const;
 
  private:
   struct Word {
@@ -37,8 +49,11 @@ class LazyWordCompleter final : public Completer {
  public:
   explicit LazyWordCompleter(const UnitDatabase& units) : units_(units) {}
   std::vector<std::string> Candidates(std::string_view word) const override;
+  std::vector<WordEnding> Endings(std::string_view word) const;
 
  private:
+  const WordCompleter& Words() const;
+
   const UnitDatabase& units_;
   mutable std::unique_ptr<WordCompleter> words_;
 };

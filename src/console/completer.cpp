@@ -5,11 +5,6 @@
 #include "console/ascii.hpp"
 
 namespace tambrell {
-namespace {
-
-constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string InTypedCase(std::string_view typed, std::string_view candidate) {
   const bool anyUpper = std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; });

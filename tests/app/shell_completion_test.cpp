@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/dialogue.hpp"
@@ -47,6 +48,72 @@ TEST(ShellCompletion, UnitWordsInTheCaseTyped) {
   EXPECT_TRUE(Has(ShellCompletions(units, "MEGAWAT"), "MEGAWATT"));
   EXPECT_EQ(ShellCompletions(units, "QQQ"), Words{});
   EXPECT_EQ(ShellCompletions(units, ""), Words{});
+}
+
+TEST(ShellCompletion, ANameTypedInFullIsAmongItsCompletions) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  EXPECT_EQ(ShellCompletions(units, "mile"), Words{"mile"});
+  EXPECT_EQ(ShellCompletions(units, "MILE"), Words{"MILE"});
+  EXPECT_EQ(ShellCompletions(units, "kilo_metre"), Words{"kilo_metre"});  // behind a prefix
+  EXPECT_EQ(ShellCompletions(units, "watt"), (Words{"watt", "watthour", "wattsecond"}));
+  // KilowattHour is a name of its own and also Kilo and WattHour: once.
+  EXPECT_EQ(ShellCompletions(units, "kilowatth"), Words{"kilowatthour"});
+}
+
+TEST(ShellCompletion, UnderscoresAreSkippedAnywhereInTheWord) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  // USGAL (a spelling), UsGill and UsGallon, shortest first.
+  EXPECT_EQ(ShellCompletions(units, "us_g"), (Words{"us_gal", "us_gill", "us_gallon"}));
+  EXPECT_EQ(ShellCompletions(units, "U_S_GALLO"), Words{"U_S_GALLON"});
+  EXPECT_EQ(ShellCompletions(units, "kilo_wat_th"), Words{"kilo_wat_thour"});
+  EXPECT_EQ(ShellCompletions(units, "_"), Words{});
+  EXPECT_EQ(ShellCompletions(units, "__"), Words{});
+}
+
+TEST(ShellCompletion, AMixedCaseWordGoesOnAsTheProgramWritesNames) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  // Records spell Metre and MetricTon; the spellings METER and MEANCALMONTH
+  // are held in capitals and written as one word.
+  EXPECT_EQ(ShellCompletions(units, "Kilo_Met"),
+            (Words{"Kilo_Metre", "Kilo_Meter", "Kilo_MetricTon", "Kilo_MetricCarat"}));
+  EXPECT_EQ(ShellCompletions(units, "MeanCal"), (Words{"MeanCalmonth", "MeanCalendarMonth"}));
+  EXPECT_EQ(ShellCompletions(units, "UsGa"), (Words{"UsGal", "UsGallon"}));
+}
+
+TEST(ShellCompletion, EveryCompletionBeginsAsTypedAndGoesOnInOneCase) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  auto has = [](std::string_view text, char from, char to) {
+    return std::any_of(text.begin(), text.end(), [=](char c) { return c >= from && c <= to; });
+  };
+  for (const std::string typed : {"M", "KILO_ME", "US_G", "$", "m", "kilo_me", "us_g", "mEg", "Kilo_m"}) {
+    const Words offered = ShellCompletions(units, typed);
+    EXPECT_FALSE(offered.empty()) << typed;
+    const bool capitals = !has(typed, 'a', 'z');
+    const bool small = !capitals && !has(typed, 'A', 'Z');
+    for (const std::string& word : offered) {
+      ASSERT_TRUE(word.starts_with(typed)) << word;
+      const std::string_view rest = std::string_view(word).substr(typed.size());
+      EXPECT_FALSE(capitals && has(rest, 'a', 'z')) << word;
+      EXPECT_FALSE(small && has(rest, 'A', 'Z')) << word;
+    }
+  }
+}
+
+TEST(ShellCompletion, LeavesTheDialoguesTabAsItWas) {
+  // At a prompt the second Tab steps to the first longer word, not to the
+  // word typed, and a "_" inside a unit finds nothing.
+  const struct {
+    const char* typed;
+    int tabs;
+    const char* shown;
+  } cases[] = {{"5 WATT", 2, "5 WATTHOUR"}, {"5 US_GALL", 1, "5 US_GALL"}};
+  for (const auto& c : cases) {
+    Dialogue d;
+    d.keys().Type(c.typed);
+    for (int tab = 0; tab < c.tabs; ++tab) d.keys().Press(kTabKey);
+    d.Run();
+    EXPECT_EQ(d.Row(20), c.shown) << c.typed;
+  }
 }
 
 TEST(ShellCompletion, OffersWhatTabCyclesToInTheDialogue) {

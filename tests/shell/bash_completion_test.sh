@@ -46,6 +46,34 @@ expect_exactly() {  # expect_exactly WORD... -- EXPECTED (one word a line; empty
   [[ $reply == "$expected" ]] && report "$*" 1 || report "$*" 0
 }
 
+# What one Tab leaves of the word: bash inserts the longest common start of
+# the candidates, compared as written, and a blank after a lone candidate.
+expect_tab() {  # expect_tab WORD... -- EXPECTED
+  local expected=${*: -1} common candidate
+  complete_line "${@:1:$#-2}"
+  common=${COMPREPLY[0]-}
+  for candidate in "${COMPREPLY[@]}"; do
+    while [[ $candidate != "$common"* ]]; do common=${common%?}; done
+  done
+  [[ ${#COMPREPLY[@]} -eq 1 ]] && common+=" "
+  [[ $common == "$expected" ]] && report "$*" 1 || report "$*" 0
+}
+
+# A name typed in full is a candidate, so Tab ends it with a blank.
+expect_tab tambrell 10 km mile -- "mile "
+expect_tab tambrell 10 km MILE -- "MILE "
+expect_tab tambrell 10 kilo_metre -- "kilo_metre "
+expect_includes tambrell 5 watt -- watt
+# "_" inside a spelling does not stop completion.
+expect_exactly tambrell 1 us_g -- $'us_gal\nus_gill\nus_gallon'
+expect_tab tambrell 1 us_gall -- "us_gallon "
+expect_tab tambrell 1 US_GA -- "US_GAL"
+expect_tab tambrell 1 kilo_wat_th -- "kilo_wat_thour "
+# A word in mixed case goes on in one case, so bash can insert the common
+# part: UsGal (the spelling USGAL) and UsGallon share "UsGal".
+expect_tab tambrell 1 UsGa -- "UsGal"
+expect_exactly tambrell 1 Kilo_Met -- $'Kilo_Metre\nKilo_Meter\nKilo_MetricTon\nKilo_MetricCarat'
+
 # Unit words in the case typed, behind prefixes too.
 expect_includes tambrell 10 kilo_me -- kilo_metre
 expect_includes tambrell 10 kilo_me -- kilo_meter
