@@ -1,60 +1,19 @@
 // The program run as a command: one request from its operands, options,
 // exit statuses, and scripts on standard input.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "test_files.hpp"
+#include "command_run.hpp"
 
 namespace tambrell {
 namespace {
 
-using testing::ReadFile;
-
-struct CommandRun {
-  std::string out;
-  std::string err;
-  int status = -1;  // the exit status; -1 if the program did not exit normally
-};
-
-// Runs the program with `arguments` and `input` on standard input, in a
-// state folder of its own.
-CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
-  char folder[] = "/tmp/tambrell-cli-XXXXXX";
-  if (mkdtemp(folder) == nullptr) return {};
-  const std::string base = folder;
-  { std::ofstream(base + "/in") << input; }
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open((base + "/in").c_str(), O_RDONLY);
-    const int out = open((base + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open((base + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    setenv("HOME", folder, 1);
-    setenv("XDG_STATE_HOME", folder, 1);
-    std::vector<char*> argv{const_cast<char*>(TAMBRELL_BINARY)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(TAMBRELL_BINARY, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  CommandRun run{ReadFile(base + "/out"), ReadFile(base + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-  for (const char* name : {"/in", "/out", "/err"}) unlink((base + name).c_str());
-  rmdir(folder);
-  return run;
-}
+using testing::CommandRun;
+using testing::RunCommand;
 
 // 10 km is 10000 / 1609.344 miles = 6.2137119223733395...
 const std::string kTenKmInMiles =
@@ -69,6 +28,30 @@ struct CommandCase {
   int status;
   bool outPart = false;
 };
+
+// Runs each case and compares what it printed and its status.
+void ExpectEachCase(std::span<const CommandCase> cases) {
+  for (const CommandCase& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
+    SCOPED_TRACE(shown);
+    const CommandRun run = RunCommand(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.outPart) {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+    if (c.errPart.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
+    }
+    for (const std::string* text : {&run.out, &run.err}) {
+      for (const char byte : *text) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 && byte != '\n') << int(byte);
+    }
+  }
+}
 
 TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
   const CommandCase cases[] = {
@@ -113,24 +96,71 @@ TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
       {{"10", "km"}, "", "what to convert to is missing", 2},
       {{"-p", "10 km"}, "", "not operands", 2},
   };
-  for (const CommandCase& c : cases) {
-    std::string shown;
-    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
-    SCOPED_TRACE(shown);
-    const CommandRun run = RunCommand(c.arguments);
-    EXPECT_EQ(run.status, c.status) << run.err;
-    if (c.outPart) {
-      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
-    } else {
-      EXPECT_EQ(run.out, c.out);
-    }
-    if (c.errPart.empty()) {
-      EXPECT_EQ(run.err, "");
-    } else {
-      EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
-    }
-    for (const char byte : run.out) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 && byte != '\n') << int(byte);
-  }
+  ExpectEachCase(cases);
+}
+
+// The temperatures below, worked out by hand: 100 °C is 212 °F; 300 K is
+// 26.85 °C; 98.6 °F is (98.6 - 32) / 1.8 = 37 °C; -40 °F is -40 °C; 0 °C is
+// 273.15 K, which is 491.67 °R.
+TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
+  const std::string tooLong = "10 km" + std::string(1700, ' ') + "zzz";
+  const CommandCase cases[] = {
+      // A temperature may name the scale wanted; --terse prints its value.
+      {{"-t", "100", "C", "F"}, "212\n", "", 0},
+      {{"-t", "100 C", "F"}, "212\n", "", 0},
+      {{"-t", "300", "kelvin", "celsius"}, "26.85\n", "", 0},
+      {{"-t", "98.6", "F", "to", "C"}, "37\n", "", 0},
+      {{"-t", "-40", "F", "C"}, "-40\n", "", 0},
+      {{"-t", "0 c rankine"}, "491.67\n", "", 0},
+      {{"100", "C", "F"}, "A TEMPERATURE of                +100.0000 °C, (degree(s) CELSIUS):\n", "", 0, true},
+      {{"-t", "100", "C"}, "100\n212\n373.15\n671.67\n", "", 0},
+      {{"100", "C", "miles"}, "", "C, CELSIUS, F, FAHRENHEIT, K, KELVIN, R or RANKINE", 2},
+      {{"-t", "-273.16 C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
+      {{"-273.16", "C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
+      {{"100 KELVIN"}, "", "tambrell: did you mean: 100 K?\n", 1},
+      // Operands are never cut; tabs separate words; an empty one is refused.
+      {{tooLong, "miles"}, "", "1600 characters", 2},
+      {{"-t", "10\tkm\tmiles"}, "6.21371192237334\n", "", 0},
+      {{""}, "", "the operand is empty", 2},
+      {{"10 km", " "}, "", "operand 2 is empty", 2},
+      // What the dialogue refuses as a quantity, whatever follows it.
+      {{"5FEET", "metres"}, "", "tambrell: input error in '5FEET'\ntambrell: to:- CONVERT WHAT?", 1},
+      {{"?7"}, "", "tambrell: input error in '?7'\ntambrell: to:- CONVERT WHAT?", 1},
+      // The dialogue's own commands.
+      {{"x", "feet"}, "", "'x' is a command of the dialogue", 2},
+      {{"Answer"}, "", "only make sense in the dialogue", 2},
+      {{"'"}, "", "only make sense in the dialogue", 2},
+      {{"cls", "feet"}, "", "only make sense in the dialogue", 2},
+      {{"\\"}, "", "only make sense in the dialogue", 2},
+      {{"5 FEET", "?5"}, "", "'?5' as TO is a command of the dialogue", 2},
+      {{"5 feet", "/"}, "", "as TO is a command", 2},
+      {{"5 feet", "E_ND"}, "", "as TO is a command", 2},
+      {{"5 feet", "?E"}, "", "as TO is a command", 2},
+      {{"5 feet", "="}, "", "as TO is a command", 2},
+      {{"5 feet", "cs"}, "", "as TO is a command", 2},
+      {{"5 feet", "x"}, "", "Undefined prefix OR unit", 1},  // X stays a target
+      // Option words are shown without their control bytes.
+      {{"--bo\x1b[2Jgus"}, "", "tambrell: unknown option '--bo?[2Jgus'", 2},
+      // The rate's value is read as the exchange-rate question reads it.
+      {{"-t", "--rate", "/5", "1", "usdollar", "candollar"}, "1.344\n",
+       "tambrell: '/5' is not a rate; the default 1.344 is used\n", 0},
+      {{"-t", "--rate=abc", "1", "usdollar", "candollar"}, "1.344\n", "'abc' is not a rate", 0},
+      {{"-t", "--rate", "1,2", "1", "usdollar", "candollar"}, "", "the rate is one number", 2},
+      {{"-t", "--rate", "/", "1", "usdollar", "candollar"}, "", "the rate is one number", 2},
+      // Options as GNU tools take them.
+      {{"-tr", "2", "1", "usdollar", "candollar"}, "2\n", "", 0},
+      {{"-tr2", "1", "usdollar", "candollar"}, "2\n", "", 0},
+      {{"--rate", "2", "-t", "1", "usdollar", "candollar"}, "2\n", "", 0},
+      {{"1", "km", "m", "-t"}, "1000\n", "", 0},
+      {{"--te", "--no-h", "1 km", "m"}, "1000\n", "", 0},
+      {{"--vers"}, "tambrell 4.12\n", "", 0},
+      {{"--he"}, "  tambrell 10 km miles\n", "", 0, true},
+      {{"-tl"}, "", "--terse needs a request", 2},
+      {{"--terse=yes", "1 km", "m"}, "", "option '--terse' takes no value", 2},
+      {{"-t", "1 km", "m", "--rate"}, "", "option '--rate' needs a value", 2},
+      {{"-t", "--", "-40", "F"}, "-40\n-40\n233.15\n419.67\n", "", 0},
+  };
+  ExpectEachCase(cases);
 }
 
 TEST(CommandLine, AHelpSubjectIsPrintedPageAfterPageWithoutPrompts) {

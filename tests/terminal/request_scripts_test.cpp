@@ -1,0 +1,120 @@
+// Requests read from standard input: one a line (--batch), or the
+// dialogue's own lines (--plain). Failures are told by line and the reading
+// goes on; memory does not grow with the input.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_run.hpp"
+
+namespace tambrell {
+namespace {
+
+using testing::CommandRun;
+using testing::RunCommand;
+using testing::RunCommandWith;
+
+TEST(RequestScripts, ABatchAnswersEachLineAndTellsFailuresByTheirLineNumber) {
+  const CommandRun run = RunCommand({"--batch", "-t"},
+                                    "10 km miles\n"
+                                    "# a comment, then an empty line\n"
+                                    "\n"
+                                    "5 metres seconds\n"
+                                    "100 C F\n"
+                                    "x feet\n"
+                                    "? watts\n"
+                                    "10 km to feet\n"
+                                    "1 usdollar candollar");  // no line feed at the end
+  EXPECT_EQ(run.status, 1);
+  // 10 km = 10000 / 1609.344 mi and 10000 / 0.3048 ft; 100 °C = 212 °F.
+  EXPECT_EQ(run.out, "6.21371192237334\n212\nDISTANCE^2 MASS PER TIME^3\n32808.3989501312\n1.344\n");
+  EXPECT_EQ(run.err,
+            "tambrell: line 4: DISTANCE Dimension incompatibility\n"
+            "tambrell: line 4: TIME Dimension incompatibility\n"
+            "tambrell: line 6: 'x' is a command of the dialogue: reuse, clear and exit commands only make sense "
+            "in the dialogue\n");
+}
+
+TEST(RequestScripts, ABatchGivesTheSameRowsAsTheSameRequestsFromTheShell) {
+  const std::vector<std::string> requests = {
+      "62 miles per hour to kilo_metres per hour", "1 KILOWATT HOUR WATT_SECOND", "-40 F", "100 C F", "?3",
+      "? watts",                                    "1 barrel barrel",             "8000 btu per hour watts",
+  };
+  std::string script;
+  std::string oneByOne;
+  std::string oneByOneErrors;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    script += requests[i] + "\n";
+    const CommandRun run = RunCommand({requests[i]});
+    EXPECT_EQ(run.status, 0) << requests[i] << run.err;
+    oneByOne += run.out;
+    // The one-shot messages, as the batch tells them: "tambrell: " then
+    // the line number on each.
+    std::istringstream lines(run.err);
+    for (std::string message; std::getline(lines, message);) {
+      oneByOneErrors += "tambrell: line " + std::to_string(i + 1) + ": " + message.substr(10) + "\n";
+    }
+  }
+  const CommandRun batch = RunCommand({"-b"}, script);
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, oneByOne);
+  EXPECT_EQ(batch.err, oneByOneErrors);
+  EXPECT_NE(oneByOneErrors, "");  // the barrel question's note
+}
+
+TEST(RequestScripts, ABatchLineTooLongIsRefusedAndTheNextLineIsRead) {
+  const CommandRun run = RunCommand({"-b", "-t"}, "1 km m\n10 km" + std::string(2000, ' ') + "zzz miles\n2 km m\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "1000\n2000\n");
+  EXPECT_NE(run.err.find("tambrell: line 2: the request is longer than the 1600 characters"), std::string::npos)
+      << run.err;
+}
+
+TEST(RequestScripts, APlainScriptGoesOnAfterAFailedQuantityAndReportsAnUnfinishedRequest) {
+  // The failed quantity makes the next line the next quantity.
+  const CommandRun run = RunCommand({"--plain", "-t"}, "10 blah\n5 km\nmiles\n3 km\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "3.10685596118667\n");  // 5000 / 1609.344
+  EXPECT_NE(run.err.find("?blah?"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the input ended before the last request's CONVERT TO? was answered"), std::string::npos)
+      << run.err;
+  // A finished script reports nothing of the kind.
+  const CommandRun finished = RunCommand({"--plain", "-t"}, "5 km\nmiles\n");
+  EXPECT_EQ(finished.status, 0);
+  EXPECT_EQ(finished.err, "");
+}
+
+// Peak memory of a run whose input is `lines` times `line`, after a start.
+CommandRun RunOnRepeatedInput(const std::vector<std::string>& arguments, const std::string& start,
+                              const std::string& line, std::size_t lines, const std::string& end) {
+  return RunCommandWith(arguments, [&](std::ofstream& in) {
+    in << start;
+    for (std::size_t i = 0; i < lines; ++i) in << line;
+    in << end;
+  });
+}
+
+TEST(RequestScripts, AHugeLineIsReadInBoundedMemoryAndAnsweredAsTheDialogueWouldTakeIt) {
+  const CommandRun small = RunCommand({"--plain", "-t"}, "zzzz\n5 km\nmiles\n");
+  // 64 MiB on one line: the dialogue takes its first 1600 characters, a
+  // word without a blank, which is an input error.
+  const CommandRun huge = RunOnRepeatedInput({"--plain", "-t"}, "", std::string(1 << 16, 'z'), 1 << 10, "\n5 km\nmiles\n");
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_EQ(huge.out, "3.10685596118667\n");
+  EXPECT_EQ(huge.err.rfind("tambrell: input error in 'zzzz", 0), 0u) << huge.err.substr(0, 200);
+  EXPECT_EQ(huge.err.find(std::string(1601, 'z')), std::string::npos);
+  EXPECT_LT(huge.peakKiB - small.peakKiB, 8 * 1024) << huge.peakKiB << " KiB against " << small.peakKiB;
+}
+
+TEST(RequestScripts, ABatchHoldsNoMoreMemoryForManyLinesThanForFew) {
+  const CommandRun few = RunOnRepeatedInput({"-b", "-t"}, "", "1 km m\n", 10, "");
+  const CommandRun many = RunOnRepeatedInput({"-b", "-t"}, "", "1 km m\n", 20000, "");
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(many.out.size(), 20000 * std::string("1000\n").size());
+  EXPECT_LT(many.peakKiB - few.peakKiB, 2 * 1024) << many.peakKiB << " KiB against " << few.peakKiB;
+}
+
+}  // namespace
+}  // namespace tambrell
