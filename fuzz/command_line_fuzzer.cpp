@@ -1,0 +1,103 @@
+// Runs the command line on arbitrary arguments and standard input: the
+// bytes up to the first line feed are the arguments (split at NUL bytes),
+// the rest is standard input for --plain and --batch. Checks that nothing
+// escapes as an exception, that the exit status is one of the three, and
+// that no control byte but the line feed reaches either output.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/requests.hpp"
+#include "app/shell_completion.hpp"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+  }
+}
+
+// An in-memory output stream and what was written to it.
+class Captured {
+ public:
+  Captured() : file_(open_memstream(&data_, &size_)) {}
+  ~Captured() {
+    if (file_ != nullptr) std::fclose(file_);
+    std::free(data_);
+  }
+  Captured(const Captured&) = delete;
+  Captured& operator=(const Captured&) = delete;
+  std::FILE* file() { return file_; }
+  std::string_view Text() {
+    std::fflush(file_);
+    return {data_, size_};
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+void CheckPrintable(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    Check(byte >= 0x20 || byte == '\n', "no control byte in the output");
+    Check(byte != 0x7F, "no DEL in the output");
+    Check(!(byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F),
+          "no C1 control in the output");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
+  std::vector<std::string> arguments;
+  std::string_view words = bytes.substr(0, lineEnd);
+  while (!words.empty()) {
+    const std::size_t nul = std::min(words.find('\0'), words.size());
+    arguments.emplace_back(words.substr(0, nul));
+    words.remove_prefix(std::min(nul + 1, words.size()));
+  }
+  std::string input(bytes.substr(std::min(lineEnd + 1, bytes.size())));
+
+  const tambrell::CommandLine line = tambrell::ParseCommandLine(arguments);
+  Captured out;
+  Captured err;
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  if (in == nullptr) in = std::fopen("/dev/null", "r");
+  int status = 0;
+  switch (line.mode) {
+    case tambrell::CommandLine::Mode::OneShot:
+      status = tambrell::RunOneShot(line, out.file(), err.file());
+      break;
+    case tambrell::CommandLine::Mode::Batch:
+      status = tambrell::RunBatch(line, in, out.file(), err.file());
+      break;
+    case tambrell::CommandLine::Mode::Plain:
+      status = tambrell::RunPlainScript(line, in, out.file(), err.file());
+      break;
+    case tambrell::CommandLine::Mode::Complete:
+      status = tambrell::PrintCompletions(line.operands.front(), out.file());
+      break;
+    case tambrell::CommandLine::Mode::Usage:
+      CheckPrintable(tambrell::Printable(line.error));
+      break;
+    default:  // the dialogue needs a terminal; help and version print fixed texts
+      break;
+  }
+  std::fclose(in);
+  Check(status >= 0 && status <= 2, "an exit status of 0, 1 or 2");
+  CheckPrintable(out.Text());
+  CheckPrintable(err.Text());
+  return 0;
+}
