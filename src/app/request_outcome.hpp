@@ -26,7 +26,8 @@ struct RequestOutcome {
   std::vector<PrintedRow> rows;     // the rows of the answer, as printed
   std::vector<std::string> values;  // the bare numbers (x: row, or one per scale)
   std::vector<std::string> message;  // a failure's message rows, code page 437
-  std::string unknownTerm;           // an undefined unit's term
+  std::string unknownTerm;           // an undefined unit's term, what the prefixes left of it
+  std::string typedTerm;             // and that term as typed
   HelpSubject subject = HelpSubject::Description;
 
   static RequestOutcome Of(OutcomeKind kind) {
