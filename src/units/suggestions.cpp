@@ -63,6 +63,9 @@ class NearestSpellings {
       const std::size_t rest = term.size() - std::min(term.size(), prefix.spelling.size());
       const std::size_t farthest = FarthestSuggestion(rest);
       for (const auto& unit : units.units) {
+        // The edit distance is at least the difference in length.
+        const std::size_t length = prefix.spelling.size() + unit.name.size();
+        if (std::max(length, term.size()) - std::min(length, term.size()) > farthest) continue;
         name.assign(prefix.spelling).append(unit.name);
         const std::size_t distance = CaseBlindEditDistance(term, name);
         // The reading is checked only for the few near enough to offer.
