@@ -55,7 +55,8 @@ class OutcomePrinter {
           const std::string text = LineOf(row);
           Line(err_, "tambrell: " + text.substr(std::min(text.find_first_not_of(' '), text.size())));
         }
-        if (const auto nearest = SuggestionsFor(units, outcome.unknownTerm, outcome.typedTerm); !nearest.empty()) {
+        if (const auto nearest = SuggestionsFor(units, outcome.unknownTerm, outcome.typedTerm);
+            !nearest.empty()) {
           std::string text = "tambrell: did you mean: ";
           for (std::size_t i = 0; i < nearest.size(); ++i) text += (i == 0 ? "" : ", ") + Utf8Of(nearest[i]);
           Line(err_, text + "?");

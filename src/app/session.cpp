@@ -57,7 +57,8 @@ void Session::Report(RequestOutcome outcome) {
   if (listener_ != nullptr) listener_->Outcome(outcome);
 }
 
-void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm, std::string typedTerm) {
+void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm,
+                            std::string typedTerm) {
   RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
   outcome.message = std::move(message);
   outcome.unknownTerm = std::move(unknownTerm);

@@ -27,7 +27,8 @@ bool IsLongPrefix(const PrefixRecord& prefix) { return prefix.length >= 3; }
 // begins Hectare, "...SEC" a second), no longer prefix may match, and the
 // unit name must not end in a single S, because a term loses its plural
 // ending before its prefixes are read ("KiloStokes" is read as KiloStoke).
-bool ReadsAsPrefixed(const UnitDatabase& units, std::size_t prefix, const UnitRecord& unit, std::string_view name) {
+bool ReadsAsPrefixed(const UnitDatabase& units, std::size_t prefix, const UnitRecord& unit,
+                     std::string_view name) {
   if (EndsWithUpper(unit.name, "S") && !EndsWithUpper(unit.name, "SS")) return false;
   if (units.FindLongestPrefix(name) != static_cast<int>(prefix)) return false;
   std::string resolved(name);
@@ -49,8 +50,12 @@ class NearestSpellings {
   // The unit names and spellings near `term`.
   void ConsiderNames(const UnitDatabase& units, std::string_view term) {
     const std::size_t farthest = FarthestSuggestion(term.size());
-    for (const auto& unit : units.units) Consider(unit.name, CaseBlindEditDistance(term, unit.name), farthest);
-    for (const auto& row : SpellingTable()) Consider(row.spelling, CaseBlindEditDistance(term, row.spelling), farthest);
+    for (const auto& unit : units.units) {
+      Consider(unit.name, CaseBlindEditDistance(term, unit.name), farthest);
+    }
+    for (const auto& row : SpellingTable()) {
+      Consider(row.spelling, CaseBlindEditDistance(term, row.spelling), farthest);
+    }
   }
 
   // The prefixed names near `term`, each allowed the slips of what the
@@ -80,7 +85,9 @@ class NearestSpellings {
     std::stable_sort(near_.begin(), near_.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::vector<std::string> suggestions;
-    for (std::size_t i = 0; i < near_.size() && i < count; ++i) suggestions.push_back(std::move(near_[i].spelling));
+    for (std::size_t i = 0; i < near_.size() && i < count; ++i) {
+      suggestions.push_back(std::move(near_[i].spelling));
+    }
     return suggestions;
   }
 

@@ -104,15 +104,18 @@ constexpr std::array kSymbolSuggestions = std::to_array<SymbolSuggestion>({
 
 }  // namespace
 
-std::span<const SymbolSuggestion> SymbolSuggestions() { return kSymbolSuggestions; }
+std::span<const SymbolSuggestion> SymbolSuggestions() {
+  return kSymbolSuggestions;
+}
 
 std::string_view SpellingForSymbol(std::string_view term) {
   const auto exact = std::find_if(kSymbolSuggestions.begin(), kSymbolSuggestions.end(),
                                   [&](const SymbolSuggestion& row) { return row.symbol == term; });
   if (exact != kSymbolSuggestions.end()) return exact->spelling;
   const std::string upper = AsciiUpper(term);
-  const auto blind = std::find_if(kSymbolSuggestions.begin(), kSymbolSuggestions.end(),
-                                  [&](const SymbolSuggestion& row) { return EqualsUpper(row.symbol, upper); });
+  const auto blind =
+      std::find_if(kSymbolSuggestions.begin(), kSymbolSuggestions.end(),
+                   [&](const SymbolSuggestion& row) { return EqualsUpper(row.symbol, upper); });
   return blind != kSymbolSuggestions.end() ? blind->spelling : std::string_view{};
 }
 

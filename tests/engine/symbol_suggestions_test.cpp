@@ -28,7 +28,9 @@ class OfferedSpellingTest : public EngineTest {
   }
 };
 
-bool Near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-6 * std::fabs(expected); }
+bool Near(double actual, double expected) {
+  return std::fabs(actual - expected) <= 1e-6 * std::fabs(expected);
+}
 
 // Each symbol with the size of one of it in base units and its dimensions,
 // from the definitions (the program's own conventions where it has them:
@@ -133,9 +135,9 @@ TEST_F(OfferedSpellingTest, EachSymbolStaysUnreadAndItsSpellingMeansWhatItDoes) 
   }
   // Every row of the table has its case above.
   for (const SymbolSuggestion& row : SymbolSuggestions()) {
-    EXPECT_TRUE(std::any_of(std::begin(kSymbolCases), std::end(kSymbolCases),
-                            [&](const SymbolCase& c) { return c.symbol == row.symbol; }))
-        << row.symbol;
+    EXPECT_TRUE(std::any_of(std::begin(kSymbolCases), std::end(kSymbolCases), [&](const SymbolCase& c) {
+      return c.symbol == row.symbol;
+    })) << row.symbol;
   }
 }
 
@@ -161,8 +163,10 @@ TEST_F(OfferedSpellingTest, EachOfferedPrefixedNameIsReadAsItsPrefixAndUnit) {
   EXPECT_EQ(checked, offered.size());
   // The ones the program reads otherwise are left out: HECTO... begins
   // Hectare, ...PARSEC ends in a second, and KiloStokes loses its S.
-  for (const char* name : {"KiloMetre", "MilliSecond", "MegaWatt", "MicroInch"}) EXPECT_EQ(names.count(name), 1u) << name;
-  for (const char* name : {"HectoMetre", "KiloParsec", "KiloStokes"}) EXPECT_EQ(names.count(name), 0u) << name;
+  for (const char* name : {"KiloMetre", "MilliSecond", "MegaWatt", "MicroInch"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+  for (const char* name : {"HectoMetre", "KiloParsec", "KiloStokes"})
+    EXPECT_EQ(names.count(name), 0u) << name;
 }
 
 }  // namespace

@@ -139,12 +139,18 @@ TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
 TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
   const std::string undefined = "tambrell: Undefined prefix OR unit within last input ` ... ?";
   const CommandCase cases[] = {
-      {{"10", "kilometr", "miles"}, "", undefined + "metr? ...'\ntambrell: did you mean: KiloMetre, Metre, METER?\n", 1},
+      {{"10", "kilometr", "miles"},
+       "",
+       undefined + "metr? ...'\ntambrell: did you mean: KiloMetre, Metre, METER?\n",
+       1},
       {{"1", "hp", "kw"}, "", undefined + "? ...'\ntambrell: did you mean: HorsePower?\n", 1},
       {{"1", "psi", "pa"}, "", undefined + "? ...'\ntambrell: did you mean: Pascal?\n", 1},
       {{"1", "min", "s"}, "", undefined + "? ...'\ntambrell: did you mean: Second?\n", 1},
       {{"60", "mph", "km/h"}, "", undefined + "mph? ...'\ntambrell: did you mean: MILES PER HOUR?\n", 1},
-      {{"60 miles per hour", "km/h"}, "", undefined + "m/h? ...'\ntambrell: did you mean: KILO_METRES PER HOUR?\n", 1},
+      {{"60 miles per hour", "km/h"},
+       "",
+       undefined + "m/h? ...'\ntambrell: did you mean: KILO_METRES PER HOUR?\n",
+       1},
       // The suggestions taken: 60 x 1.609344 km.
       {{"-t", "60", "MILES PER HOUR", "KILO_METRES PER HOUR"}, "96.56064\n", "", 0},
   };

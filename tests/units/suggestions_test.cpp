@@ -110,7 +110,9 @@ TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFirstInAnyCase) {
   EXPECT_EQ(SpellingForSymbol("mw"), "MegaWatt");  // MW comes first
   EXPECT_EQ(SpellingForSymbol("PA"), "Pascal");
   EXPECT_EQ(SpellingForSymbol("KM/H"), "KILO_METRES PER HOUR");
-  for (const char* unknown : {"", "metre", "km/", "mphh"}) EXPECT_EQ(SpellingForSymbol(unknown), "") << unknown;
+  for (const char* unknown : {"", "metre", "km/", "mphh"}) {
+    EXPECT_EQ(SpellingForSymbol(unknown), "") << unknown;
+  }
 }
 
 }  // namespace
