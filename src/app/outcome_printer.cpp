@@ -91,8 +91,10 @@ bool OutcomePrinter::Failure(const RequestOutcome& outcome, const UnitDatabase& 
   std::vector<std::string> nearest;
   if (suggestion) {
     nearest.push_back(*suggestion);
-  } else if (!outcome.unknownTerm.empty()) {
-    for (const std::string& spelling : SuggestSpellings(units, outcome.unknownTerm)) nearest.push_back(Utf8Of(spelling));
+  } else {
+    for (const std::string& spelling : SuggestionsFor(units, outcome.unknownTerm, outcome.typedTerm)) {
+      nearest.push_back(Utf8Of(spelling));
+    }
   }
   if (!nearest.empty()) {
     std::string text = "did you mean: ";

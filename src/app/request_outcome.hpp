@@ -28,7 +28,8 @@ struct RequestOutcome {
   std::vector<std::string> values;  // the bare numbers (x: row, or one per scale)
   std::vector<TemperatureScale> scales;  // a temperature's scale of each value
   std::vector<std::string> message;  // a failure's message rows, code page 437
-  std::string unknownTerm;           // an undefined unit's term
+  std::string unknownTerm;           // an undefined unit's term, what the prefixes left of it
+  std::string typedTerm;             // and that term as typed
   std::string inputErrorIn;          // the quantity line that broke its syntax, if so
   HelpSubject subject = HelpSubject::Description;
 

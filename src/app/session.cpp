@@ -64,7 +64,7 @@ void Session::RunCycles() {
       QuantityRequest();
     } catch (const RequestFailure& failure) {
       console_.PrintLine(failure.message);
-      ReportFailure({failure.message}, failure.term);
+      ReportFailure({failure.message}, failure.term, failure.typedTerm);
     } catch (const FaultSignal&) {
       ReportFailure({std::string(texts::kFaultNoticeFirst)});
       ShowFaultNotice();
@@ -76,10 +76,12 @@ void Session::Report(RequestOutcome outcome) {
   if (listener_ != nullptr) listener_->Outcome(outcome);
 }
 
-void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm) {
+void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm,
+                            std::string typedTerm) {
   RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
   outcome.message = std::move(message);
   outcome.unknownTerm = std::move(unknownTerm);
+  outcome.typedTerm = std::move(typedTerm);
   Report(std::move(outcome));
 }
 

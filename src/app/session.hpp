@@ -71,7 +71,8 @@ class Session {
   // Shows a help subject, or hands it to the listener.
   void ShowHelp(HelpSubject subject);
   void Report(RequestOutcome outcome);
-  void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {});
+  void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {},
+                     std::string typedTerm = {});
   void ReportCommand();
   void ReportDimensions(PrintedRow row);
 

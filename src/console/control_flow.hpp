@@ -13,10 +13,12 @@ enum class FailureKind { PowerError, UndefinedUnit };
 struct RequestFailure {
   FailureKind kind;
   std::string message;  // code page 437
-  std::string term;     // for an undefined unit: what is left of the term
+  std::string term;       // for an undefined unit: what is left of the term
+  std::string typedTerm;  // and the whole term as typed, prefixes included
 };
-[[noreturn]] inline void FailRequest(FailureKind kind, std::string message, std::string term = {}) {
-  throw RequestFailure{kind, std::move(message), std::move(term)};
+[[noreturn]] inline void FailRequest(FailureKind kind, std::string message, std::string term = {},
+                                     std::string typedTerm = {}) {
+  throw RequestFailure{kind, std::move(message), std::move(term), std::move(typedTerm)};
 }
 
 // What a built-in operation failed at. Every kind ends in the same notice.

@@ -160,7 +160,7 @@ class SpecParser {
         resolved.unit = context_.units.FindUnit(term_);
         if (resolved.unit >= 0) break;
         const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
-        if (prefix < 0) UndefinedError(rest);
+        if (prefix < 0) UndefinedError(name, rest);
         const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
         resolved.prefixProduct = checked::Multiply(resolved.prefixProduct, record.value);
         prefixText_ += LongPrefixSpelling(record.spelling);
@@ -250,13 +250,13 @@ class SpecParser {
                 std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view()));
   }
 
-  [[noreturn]] void UndefinedError(std::string_view rest) {
+  [[noreturn]] void UndefinedError(std::string_view typed, std::string_view rest) {
     FailRequest(FailureKind::UndefinedUnit,
                 std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
                     .append(term_)
                     .append(rest)
                     .append(Cp("? ...'").view()),
-                term_);
+                term_, std::string(typed));
   }
 
   EngineContext& context_;

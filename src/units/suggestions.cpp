@@ -4,7 +4,9 @@
 #include <numeric>
 
 #include "console/ascii.hpp"
+#include "units/spelling.hpp"
 #include "units/spelling_table.hpp"
+#include "units/symbol_suggestions.hpp"
 
 namespace tambrell {
 namespace {
@@ -16,9 +18,85 @@ namespace {
 // meant to type.
 std::size_t FarthestSuggestion(std::size_t termLength) { return (termLength + 1) / 3; }
 
-struct Candidate {
-  std::string_view spelling;
-  std::size_t distance;
+// The prefixes a prefixed name is written with: the long forms, as Tab
+// completion offers them.
+bool IsLongPrefix(const PrefixRecord& prefix) { return prefix.length >= 3; }
+
+// Whether the program reads `name` (prefix + unit name) as that prefix and
+// that unit. The spelling rules must leave the whole name as it is ("HECT"
+// begins Hectare, "...SEC" a second), no longer prefix may match, and the
+// unit name must not end in a single S, because a term loses its plural
+// ending before its prefixes are read ("KiloStokes" is read as KiloStoke).
+bool ReadsAsPrefixed(const UnitDatabase& units, std::size_t prefix, const UnitRecord& unit,
+                     std::string_view name) {
+  if (EndsWithUpper(unit.name, "S") && !EndsWithUpper(unit.name, "SS")) return false;
+  if (units.FindLongestPrefix(name) != static_cast<int>(prefix)) return false;
+  std::string resolved(name);
+  SpellingFlags flags;
+  return ResolveWithoutAsking(resolved, flags) == Question::None && EqualsUpper(resolved, AsciiUpper(name));
+}
+
+// The candidates found so far, each once (ignoring case).
+class NearestSpellings {
+ public:
+  void Consider(std::string_view spelling, std::size_t distance, std::size_t farthest) {
+    if (distance > farthest) return;
+    const std::string upper = AsciiUpper(spelling);
+    const bool seen = std::any_of(near_.begin(), near_.end(),
+                                  [&](const Candidate& c) { return EqualsUpper(c.spelling, upper); });
+    if (!seen) near_.push_back(Candidate{std::string(spelling), distance});
+  }
+
+  // The unit names and spellings near `term`.
+  void ConsiderNames(const UnitDatabase& units, std::string_view term) {
+    const std::size_t farthest = FarthestSuggestion(term.size());
+    for (const auto& unit : units.units) {
+      Consider(unit.name, CaseBlindEditDistance(term, unit.name), farthest);
+    }
+    for (const auto& row : SpellingTable()) {
+      Consider(row.spelling, CaseBlindEditDistance(term, row.spelling), farthest);
+    }
+  }
+
+  // The prefixed names near `term`, each allowed the slips of what the
+  // prefix leaves of the term: the prefix is a whole word the user wrote.
+  void ConsiderPrefixedNames(const UnitDatabase& units, std::string_view term) {
+    std::string name;
+    for (std::size_t p = 0; p < units.prefixes.size(); ++p) {
+      const PrefixRecord& prefix = units.prefixes[p];
+      if (!IsLongPrefix(prefix)) continue;
+      const std::size_t rest = term.size() - std::min(term.size(), prefix.spelling.size());
+      const std::size_t farthest = FarthestSuggestion(rest);
+      for (const auto& unit : units.units) {
+        // The edit distance is at least the difference in length.
+        const std::size_t length = prefix.spelling.size() + unit.name.size();
+        if (std::max(length, term.size()) - std::min(length, term.size()) > farthest) continue;
+        name.assign(prefix.spelling).append(unit.name);
+        const std::size_t distance = CaseBlindEditDistance(term, name);
+        // The reading is checked only for the few near enough to offer.
+        if (distance <= farthest && ReadsAsPrefixed(units, p, unit, name)) Consider(name, distance, farthest);
+      }
+    }
+  }
+
+  // The nearest `count`, nearest first, equally near ones in the order
+  // considered.
+  std::vector<std::string> Take(std::size_t count) {
+    std::stable_sort(near_.begin(), near_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::vector<std::string> suggestions;
+    for (std::size_t i = 0; i < near_.size() && i < count; ++i) {
+      suggestions.push_back(std::move(near_[i].spelling));
+    }
+    return suggestions;
+  }
+
+ private:
+  struct Candidate {
+    std::string spelling;
+    std::size_t distance;
+  };
+  std::vector<Candidate> near_;
 };
 
 }  // namespace
@@ -43,24 +121,35 @@ std::size_t CaseBlindEditDistance(std::string_view a, std::string_view b) {
 
 std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string_view unknownTerm,
                                           std::size_t count) {
-  const std::size_t farthest = FarthestSuggestion(unknownTerm.size());
-  std::vector<Candidate> near;
-  auto consider = [&](std::string_view spelling) {
-    const std::size_t distance = CaseBlindEditDistance(unknownTerm, spelling);
-    if (distance > farthest) return;
-    const std::string upper = AsciiUpper(spelling);
-    const bool seen = std::any_of(near.begin(), near.end(),
-                                  [&](const Candidate& c) { return EqualsUpper(c.spelling, upper); });
-    if (!seen) near.push_back(Candidate{spelling, distance});
-  };
-  for (const auto& unit : units.units) consider(unit.name);
-  for (const auto& row : SpellingTable()) consider(row.spelling);
+  NearestSpellings nearest;
+  nearest.ConsiderNames(units, unknownTerm);
+  return nearest.Take(count);
+}
 
-  std::stable_sort(near.begin(), near.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-  std::vector<std::string> suggestions;
-  for (std::size_t i = 0; i < near.size() && i < count; ++i) suggestions.emplace_back(near[i].spelling);
-  return suggestions;
+std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_view unknownTerm,
+                                        std::string_view typedTerm, std::size_t count) {
+  if (const std::string_view spelling = SpellingForSymbol(typedTerm); !spelling.empty() && count > 0) {
+    return {std::string(spelling)};
+  }
+  NearestSpellings nearest;
+  if (!typedTerm.empty() && !EqualsUpper(typedTerm, AsciiUpper(unknownTerm))) {
+    nearest.ConsiderNames(units, typedTerm);
+    nearest.ConsiderPrefixedNames(units, typedTerm);
+  }
+  nearest.ConsiderNames(units, unknownTerm);
+  return nearest.Take(count);
+}
+
+std::vector<std::string> OfferedPrefixedNames(const UnitDatabase& units) {
+  std::vector<std::string> names;
+  for (std::size_t p = 0; p < units.prefixes.size(); ++p) {
+    if (!IsLongPrefix(units.prefixes[p])) continue;
+    for (const auto& unit : units.units) {
+      std::string name = units.prefixes[p].spelling + unit.name;
+      if (ReadsAsPrefixed(units, p, unit, name)) names.push_back(std::move(name));
+    }
+  }
+  return names;
 }
 
 }  // namespace tambrell

@@ -19,6 +19,22 @@ namespace tambrell {
 std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string_view unknownTerm,
                                           std::size_t count = 3);
 
+// What to offer for the term of an undefined unit: `typedTerm` as typed,
+// `unknownTerm` what was left of it once its prefixes were read. A usual
+// symbol that the program does not take ("mph", "hp") gets the program's
+// spelling alone. Otherwise, when prefixes were read, the whole term is also
+// weighed against the names and spellings and against the prefixed names
+// ("kilometr" is near KiloMetre), each prefixed name allowed the slips of
+// its unit part; on equal distance the whole term's candidates come first.
+// Without a typed term, the same as SuggestSpellings(unknownTerm).
+std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_view unknownTerm,
+                                        std::string_view typedTerm, std::size_t count = 3);
+
+// Every prefixed name that suggestions may offer: a long prefix ("Kilo")
+// before a unit name, where the program reads the two back as that prefix
+// and that unit.
+std::vector<std::string> OfferedPrefixedNames(const UnitDatabase& units);
+
 // The number of single-character insertions, deletions and substitutions
 // that turn one text into the other, ignoring case.
 std::size_t CaseBlindEditDistance(std::string_view a, std::string_view b);

@@ -163,6 +163,38 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
   ExpectEachCase(cases);
 }
 
+// An unknown unit is followed by what the program would take: a prefixed
+// name near the whole term, or its spelling of a usual symbol, wherever the
+// failing term stands.
+TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
+  const std::string undefined = "tambrell: Undefined prefix OR unit within last input ` ... ?";
+  const CommandCase cases[] = {
+      {{"10", "kilometr", "miles"},
+       "",
+       undefined + "metr? ...'\ntambrell: did you mean: KiloMetre, Metre, METER?\n",
+       1},
+      {{"1", "hp", "kw"}, "", undefined + "? ...'\ntambrell: did you mean: HorsePower?\n", 1},
+      {{"1", "psi", "pa"}, "", undefined + "? ...'\ntambrell: did you mean: Pascal?\n", 1},
+      {{"1", "min", "s"}, "", undefined + "? ...'\ntambrell: did you mean: Second?\n", 1},
+      {{"60", "mph", "km/h"}, "", undefined + "mph? ...'\ntambrell: did you mean: MILES PER HOUR?\n", 1},
+      {{"60 miles per hour", "km/h"},
+       "",
+       undefined + "m/h? ...'\ntambrell: did you mean: KILO_METRES PER HOUR?\n",
+       1},
+      // The suggestions taken: 60 x 1.609344 km.
+      {{"-t", "60", "MILES PER HOUR", "KILO_METRES PER HOUR"}, "96.56064\n", "", 0},
+  };
+  for (const CommandCase& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
+    SCOPED_TRACE(shown);
+    const CommandRun run = RunCommand(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.errPart);  // here the whole of standard error
+  }
+}
+
 TEST(CommandLine, AHelpSubjectIsPrintedPageAfterPageWithoutPrompts) {
   const CommandRun run = RunCommand({"?5"});
   EXPECT_EQ(run.status, 0);

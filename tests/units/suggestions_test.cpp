@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "units/symbol_suggestions.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -58,6 +59,60 @@ TEST(Suggestions, StopsAtTheCountAsked) {
   EXPECT_EQ(SuggestSpellings(units, "CENTSX", 1), Words{"CENTS"});
   EXPECT_EQ(SuggestSpellings(units, "CENTSX", 0), Words{});
   EXPECT_EQ(SuggestSpellings(units, "CENTSX", 4), (Words{"CENTS", "Cent", "Cental", "CENTUS"}));
+}
+
+// A term as the parser reports it: what the prefixes left of it, and the
+// whole term as typed. Distances by hand, as above; a prefixed name is
+// allowed the slips of what its prefix leaves of the typed term.
+TEST(Suggestions, TheWholeTermIsWeighedAgainstPrefixedNamesAndUsualSymbols) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  struct Case {
+    const char* left;
+    const char* typed;
+    Words expected;
+  };
+  const Case cases[] = {
+      // KiloMetre is 1 from the whole term, as Metre and METER are from the
+      // rest: the whole term's candidate first.
+      {"metr", "kilometr", {"KiloMetre", "Metre", "METER"}},
+      {"metr", "centimetr", {"CentiMetre", "Metre", "METER"}},
+      // The atto and nano prefixes took "An": only the whole term is near.
+      {"gstrm", "Angstrm", {"Angstrom"}},
+      // KiloMile is 3 from "kilomxyz", within the 3 of eight letters but not
+      // the 1 of the four after Kilo.
+      {"mxyz", "kilomxyz", {}},
+      // Nothing read as a prefix: as before.
+      {"metrr", "metrr", {"Metre", "METER"}},
+      {"SECNOD", "", {"Second"}},
+      // A usual symbol gets the program's spelling alone, whatever the
+      // prefixes left of it.
+      {"", "hp", {"HorsePower"}},
+      {"", "s", {"Second"}},
+      {"mph", "mph", {"MILES PER HOUR"}},
+      {"m/h", "km/h", {"KILO_METRES PER HOUR"}},
+      {"wh", "kwh", {"KilowattHour"}},
+      {"", "pf", {"PicoFarad"}},  // pF, in another case
+      // No term at all.
+      {"", "", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestionsFor(units, c.left, c.typed), c.expected) << c.typed << " leaving " << c.left;
+  }
+  EXPECT_EQ(SuggestionsFor(units, "metr", "kilometr", 1), Words{"KiloMetre"});
+  EXPECT_EQ(SuggestionsFor(units, "", "hp", 0), Words{});
+}
+
+TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFirstInAnyCase) {
+  EXPECT_EQ(SpellingForSymbol("s"), "Second");
+  EXPECT_EQ(SpellingForSymbol("S"), "Siemens");
+  EXPECT_EQ(SpellingForSymbol("mW"), "MilliWatt");
+  EXPECT_EQ(SpellingForSymbol("MW"), "MegaWatt");
+  EXPECT_EQ(SpellingForSymbol("mw"), "MegaWatt");  // MW comes first
+  EXPECT_EQ(SpellingForSymbol("PA"), "Pascal");
+  EXPECT_EQ(SpellingForSymbol("KM/H"), "KILO_METRES PER HOUR");
+  for (const char* unknown : {"", "metre", "km/", "mphh"}) {
+    EXPECT_EQ(SpellingForSymbol(unknown), "") << unknown;
+  }
 }
 
 }  // namespace
