@@ -5,7 +5,11 @@
 // read or written is simply not there, and the dialogue runs as without it.
 #pragma once
 
+#include <signal.h>
+
 #include <array>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +32,24 @@ class HistoryStore final : public HistoryKeeper {
   // A file past this many lines is rewritten to its newest kRecalledLines
   // valid entries.
   static constexpr std::size_t kRewriteAfterLines = 2000;
+  // Lines that wait for a lock another run holds: the newest this many of
+  // each file are kept until the lock comes.
+  static constexpr std::size_t kMostWaitingLines = 1000;
+  // How long a prompt may wait for a lock, and the end of the run.
+  static constexpr std::chrono::milliseconds kPatienceAtPrompt{20};
+  static constexpr std::chrono::milliseconds kPatienceAtEnd{500};
+  // Temporary files older than this are left by a rewrite that was cut off.
+  static constexpr std::chrono::seconds kStaleTemporaryAge{600};
 
   // Reads the files in `folder`, if there are any. The folder (mode 0700)
-  // and the files (0600) are made when a first line is kept.
+  // and the files (0600) are made when a first line is kept. While the store
+  // lives, a write past the file-size limit fails instead of raising
+  // SIGXFSZ, which would end the program.
   explicit HistoryStore(std::string folder);
+  // Writes the lines still waiting for a lock.
+  ~HistoryStore() override;
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
 
   // The store the environment asks for (TAMBRELL_HISTORY, XDG_STATE_HOME,
   // HOME), or null when history is off or has no place.
@@ -39,15 +57,20 @@ class HistoryStore final : public HistoryKeeper {
 
   const std::vector<std::string>& EarlierLines(PromptKind kind) const override;
   // Appends the line to its prompt's file in one write under an exclusive
-  // lock, and rewrites a file that has grown too long.
+  // lock, and rewrites a file that has grown too long. When another run
+  // holds the lock, the line waits and goes with the next one, or at the end.
   void Remember(PromptKind kind, std::string_view line) override;
 
  private:
-  void Append(PromptKind kind, const std::string& path, std::string_view line);
-  void Rewrite(PromptKind kind, int fd, const std::string& path, const char* name);
+  void WriteWaitingLines(std::chrono::milliseconds patience);
+  // False when the lock did not come in time and the lines must wait.
+  bool Append(PromptKind kind, const std::deque<std::string>& lines, std::chrono::milliseconds patience);
+  void Rewrite(PromptKind kind, int fd, const std::string& path);
 
+  struct sigaction fileSizeAction_ {};  // what SIGXFSZ did before the store
   std::string folder_;
   std::array<std::vector<std::string>, kPromptKindCount> earlier_;
+  std::array<std::deque<std::string>, kPromptKindCount> waiting_;
 };
 
 }  // namespace tambrell

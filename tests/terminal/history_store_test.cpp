@@ -1,5 +1,8 @@
 // The files that keep the lines of both prompts from one run to the next,
 // each test in a temporary folder of its own.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temporary_folder.hpp"
@@ -318,6 +322,61 @@ TEST(HistoryStore, TwoRunsAtOnceAcrossRewritesLoseNoRecentLine) {
     }
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(state.folder), fs::directory_iterator()), 1);
+}
+
+TEST(HistoryStore, LinesWaitingForAHeldLockGoWithTheNextLineOrAtTheEnd) {
+  using namespace std::chrono_literals;
+  StateFolder state;
+  WriteFile(state.quantities, "1 INCH\n");
+  // Another open file's lock stops the store's as another run's would.
+  const int holder = open(state.quantities.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  std::thread letGoLater;
+  {
+    HistoryStore store(state.folder);
+    EXPECT_EQ(store.EarlierLines(PromptKind::Quantity), (std::vector<std::string>{"1 INCH"}));
+    const auto start = std::chrono::steady_clock::now();
+    store.Remember(PromptKind::Quantity, "2 FEET");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_EQ(ReadFile(state.quantities), "1 INCH\n");
+
+    flock(holder, LOCK_UN);
+    store.Remember(PromptKind::Target, "KM");  // a line at the other prompt takes it along
+    EXPECT_EQ(ReadFile(state.quantities), "1 INCH\n2 FEET\n");
+    EXPECT_EQ(ReadFile(state.targets), "KM\n");
+
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    store.Remember(PromptKind::Quantity, "3 YARDS");
+    letGoLater = std::thread([holder] {
+      std::this_thread::sleep_for(100ms);
+      flock(holder, LOCK_UN);
+    });
+  }  // the end of the run waits a little longer for the lock
+  letGoLater.join();
+  close(holder);
+  EXPECT_EQ(ReadFile(state.quantities), "1 INCH\n2 FEET\n3 YARDS\n");
+}
+
+TEST(HistoryStore, AWriteCutShortByTheFileSizeLimitLeavesNoHalfEntry) {
+  StateFolder state;
+  WriteFile(state.quantities, "1 INCH\n");
+  const pid_t child = fork();
+  if (child == 0) {
+    // Room for three more bytes: the write stops inside the entry.
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+      HistoryStore store(state.folder);
+      store.Remember(PromptKind::Quantity, "5 METRES");
+      store.Remember(PromptKind::Target, "KM");
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  EXPECT_EQ(ReadFile(state.quantities), "1 INCH\n");
+  EXPECT_EQ(ReadFile(state.targets), "KM\n");
 }
 
 }  // namespace

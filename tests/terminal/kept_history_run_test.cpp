@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "pipes.hpp"
-#include "pseudo_terminal.hpp"
-#include "temporary_folder.hpp"
+#include "program_run.hpp"
 #include "test_files.hpp"
 
 namespace tambrell::testing {
@@ -23,66 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-constexpr const char* kRatePrompt = "Input Exchange Rate";
-constexpr const char* kQuantityPrompt = "CONVERT WHAT?";
-constexpr const char* kTargetPrompt = "CONVERT TO?";
-constexpr const char* kResult = "RESULT:";
-constexpr const char* kInputError = "I N P U T";
-constexpr const char* kUp = "\x1b[A";
-
-
-struct Home {
-  TemporaryFolder home;
-  std::string folder = home.StateHome() + "/tambrell";
-  std::string quantities = folder + "/quantity-history";
-  std::string targets = folder + "/target-history";
-};
-
-// One run of the program, typed into step by step.
-class ProgramRun {
- public:
-  explicit ProgramRun(const Home& home, const std::vector<std::string>& arguments = {},
-               const std::vector<std::string>& environment = {})
-      : child_(terminal_.Launch(TAMBRELL_BINARY, "xterm-256color", arguments,
-                                WithEntries(home.home.Environment(), environment))) {}
-  ~ProgramRun() {
-    if (child_ > 0) WaitForChild(child_, 0ms);
-  }
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
-
-  // Waits for `text` in what the program wrote since the last step.
-  bool Shows(std::string_view text) {
-    const bool shown = terminal_.WaitForOutput(text);
-    seen_ = terminal_.TakeOutput();
-    return shown;
-  }
-  void Type(std::string_view keys) { terminal_.Type(keys); }
-  bool ExitsCleanly() {
-    const int status = WaitForChild(child_, 10s);
-    child_ = -1;
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  void Kill() {
-    kill(child_, SIGKILL);
-    WaitForChild(child_, 10s);
-    child_ = -1;
-  }
-  const std::string& Seen() const { return seen_; }
-
- private:
-  PseudoTerminal terminal_;
-  pid_t child_;
-  std::string seen_;
-};
-
-// Answers the exchange rate with Enter and waits for the first prompt.
-bool ToFirstPrompt(ProgramRun& run) {
-  if (!run.Shows(kRatePrompt)) return false;
-  run.Type("\r");
-  return run.Shows(kQuantityPrompt);
-}
 
 TEST(KeptHistoryRun, LinesOfEachPromptComeBackWithUpInTheNextRun) {
   Home home;
