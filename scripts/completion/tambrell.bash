@@ -10,11 +10,11 @@ _tambrell() {
   local prev=${COMP_WORDS[COMP_CWORD-1]:-}
   COMPREPLY=()
 
-  # The value of --rate is a number: nothing to offer. (Bash splits
+  # The values of --rate and --digits are numbers: nothing to offer. (Bash splits
   # --rate=R at the "=".)
   [[ $prev == = && COMP_CWORD -ge 2 ]] && prev=${COMP_WORDS[COMP_CWORD-2]}
   case $prev in
-    -r | --rate | --complete) return 0 ;;
+    -r | --rate | -d | --digits | --complete) return 0 ;;
   esac
 
   # Options until "--"; a word of "-" and a digit or point is a number.

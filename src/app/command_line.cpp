@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -27,7 +28,7 @@ struct OptionName {
   bool takesValue;
 };
 
-constexpr std::array<OptionName, 9> kOptions{{
+constexpr std::array<OptionName, 11> kOptions{{
     {"-t", "--terse", 't', false},
     {"-r", "--rate", 'r', true},
     {"-p", "--plain", 'p', false},
@@ -36,6 +37,8 @@ constexpr std::array<OptionName, 9> kOptions{{
     {"", "--no-history", kNoHistory, false},
     {"-l", "--line", 'l', false},
     {"-b", "--batch", 'b', false},
+    {"-v", "--verbose", 'v', false},
+    {"-d", "--digits", 'd', true},
     {"", "--complete", kComplete, true},  // serves the completion script itself
 }};
 
@@ -145,6 +148,7 @@ const char* const kUsageText =
     "  tambrell 62 miles per hour to kilo_metres per hour\n"
     "  tambrell '10 km' 'feet'\n"
     "  tambrell -t 100 C F        (a temperature, in one scale or all four)\n"
+    "  tambrell 1.8 m 'feet;inches'   (mixed units: 5 Feet + 10.8661417322835 Inches)\n"
     "  tambrell '? watts'         (dimensionality)\n"
     "  tambrell '?3'              (a help subject as plain text)\n"
     "WHAT is typed as at \"CONVERT WHAT?\" and TO as at \"CONVERT TO?\".\n"
@@ -152,6 +156,10 @@ const char* const kUsageText =
     "\n"
     "Options:\n"
     "  -t, --terse       print only the number of the answer\n"
+    "  -v, --verbose     first show how the request was read (tambrell -v 10 km miles:\n"
+    "                    '10 KiloMetres', 'Miles', then the answer)\n"
+    "  -d, --digits N    significant digits of the numbers the command line writes\n"
+    "                    (1 to 17, default 15): tambrell -t -d 3 10 km miles gives 6.21\n"
     "  -r, --rate R      Canadian dollars per US dollar (default 1.344)\n"
     "  -b, --batch       one request a line from standard input, written as the\n"
     "                    operands are ('10 km miles'); '#' lines are skipped\n"
@@ -226,6 +234,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       case 'r': line.rate = optarg; break;
       case 'p': plain = true; break;
       case 'b': batch = true; break;
+      case 'v': line.verbose = true; break;
+      case 'd': {
+        const std::string_view value = optarg;
+        const bool whole = !value.empty() && value.size() <= 2 &&
+                           std::all_of(value.begin(), value.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
+        line.digits = whole ? std::stoi(std::string(value)) : 0;
+        if (line.digits < 1 || line.digits > 17) {
+          return UsageError("--digits takes a whole number from 1 to 17, not '" + Printable(value) + "'");
+        }
+        break;
+      }
       case 'l': line.lineDialogue = true; break;
       case kNoHistory: line.noHistory = true; break;
       case 'h': help = true; break;
@@ -247,12 +266,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (plain && batch) return UsageError("--plain and --batch do not go together");
     if (!line.operands.empty()) return UsageError(std::string(name) + " reads its requests from standard input, not operands");
     if (line.lineDialogue) return UsageError(std::string(name) + " and --line do not go together");
+    if (plain && (line.verbose || line.digits != 15)) {
+      return UsageError("--verbose and --digits are for requests (operands or --batch), not --plain");
+    }
     line.mode = plain ? CommandLine::Mode::Plain : CommandLine::Mode::Batch;
   } else if (!line.operands.empty()) {
     if (line.lineDialogue) return UsageError("--line is for the dialogue, which takes no operand");
     line.mode = CommandLine::Mode::OneShot;
   } else {
     if (line.terse) return UsageError("--terse needs a request (operands, --batch or --plain)");
+    if (line.verbose || line.digits != 15) {
+      return UsageError("--verbose and --digits need a request (operands or --batch)");
+    }
     if (line.rate) return UsageError("--rate needs a request (operands, --batch or --plain); the dialogue asks for the rate");
     line.mode = CommandLine::Mode::Dialogue;
   }

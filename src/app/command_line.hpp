@@ -23,6 +23,8 @@ struct CommandLine {
   Mode mode = Mode::Dialogue;
   std::vector<std::string> operands;
   bool terse = false;
+  bool verbose = false;  // also how the request was read
+  int digits = 15;       // significant digits of the numbers written by the command line
   std::optional<std::string> rate;  // as typed at the exchange-rate question
   bool noHistory = false;
   bool lineDialogue = false;

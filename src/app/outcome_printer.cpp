@@ -28,6 +28,13 @@ void WriteLine(std::FILE* file, const std::string& text) {
 
 void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
 
+std::string OutcomePrinter::Number(double value) const {
+  // As C's %g writes it, which every tool reads.
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*g", form_.digits, value);
+  return text;
+}
+
 void OutcomePrinter::Error(const std::string& message) { WriteLine(err_, "tambrell: " + prefix_ + message); }
 
 void OutcomePrinter::Notes(const std::vector<std::string>& notes) {
@@ -44,17 +51,21 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
         for (const PrintedRow& row : outcome.rows) Error(LineOf(row.Text()));
         return false;
       }
-      if (terse_) {
+      if (form_.terse) {
         for (std::size_t i = 0; i < outcome.values.size(); ++i) {
-          if (!toScale || outcome.scales[i] == *toScale) Output(Utf8Of(outcome.values[i]));
+          if (!toScale || outcome.scales[i] == *toScale) Output(Number(outcome.values[i]));
           if (toScale && outcome.scales[i] == *toScale) break;
         }
         return true;
       }
       break;
     case OutcomeKind::Answer:
-      if (terse_) {
-        for (const std::string& value : outcome.values) Output(Utf8Of(value));
+      if (form_.verbose) {
+        Output(LineOf(outcome.quantityRow));
+        Output(LineOf(outcome.targetRow));
+      }
+      if (form_.terse) {
+        for (const double value : outcome.values) Output(Number(value));
         return true;
       }
       break;

@@ -15,7 +15,12 @@ namespace tambrell {
 
 class OutcomePrinter {
  public:
-  OutcomePrinter(std::FILE* out, std::FILE* err, bool terse) : out_(out), err_(err), terse_(terse) {}
+  struct Form {
+    bool terse = false;    // only the numbers
+    bool verbose = false;  // an answer's quantity and target rows first
+    int digits = 15;       // significant digits of the numbers written here
+  };
+  OutcomePrinter(std::FILE* out, std::FILE* err, Form form) : out_(out), err_(err), form_(form) {}
 
   // What goes after "tambrell: " on every line of standard error (in a
   // batch, "line N: ").
@@ -28,16 +33,19 @@ class OutcomePrinter {
              std::optional<TemperatureScale> toScale = std::nullopt,
              const std::optional<std::string>& suggestion = std::nullopt);
   void Notes(const std::vector<std::string>& notes);
+  // One line on standard output, and a number as the command line writes it.
+  void Output(const std::string& text);
+  std::string Number(double value) const;
+  const Form& form() const { return form_; }
   // One message line on standard error.
   void Error(const std::string& message);
 
  private:
-  void Output(const std::string& text);
   bool Failure(const RequestOutcome& outcome, const UnitDatabase& units, const std::optional<std::string>& suggestion);
 
   std::FILE* out_;
   std::FILE* err_;
-  bool terse_;
+  Form form_;
   std::string prefix_;
 };
 

@@ -25,7 +25,11 @@ enum class OutcomeKind {
 struct RequestOutcome {
   OutcomeKind kind = OutcomeKind::Answer;
   std::vector<PrintedRow> rows;     // the rows of the answer, as printed
-  std::vector<std::string> values;  // the bare numbers (x: row, or one per scale)
+  std::vector<double> values;       // the bare numbers (the answer, or one per scale)
+  // An answer's quantity and target rows as the dialogue rewrote them on
+  // the screen (code page 437): how the request was read.
+  std::string quantityRow;
+  std::string targetRow;
   std::vector<TemperatureScale> scales;  // a temperature's scale of each value
   std::vector<std::string> message;  // a failure's message rows, code page 437
   std::string unknownTerm;           // an undefined unit's term, what the prefixes left of it

@@ -1,6 +1,7 @@
 #include "app/requests.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
 #include "app/line_reader.hpp"
+#include "app/mixed_units.hpp"
 #include "app/operands.hpp"
 #include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
@@ -31,6 +33,12 @@ std::string_view Trimmed(std::string_view text) {
 bool IsNumberPart(std::string_view word) {
   return std::all_of(word.begin(), word.end(),
                      [](char c) { return texts::kNumberCharSet.find(c) != std::string_view::npos; });
+}
+
+std::string LineOf(std::string_view cp437) {
+  std::string text = Utf8Of(cp437);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
@@ -93,6 +101,7 @@ class RequestRunner {
       // word with units glued to it is what the dialogue refuses.
       return IsNumberPart(split->what) ? Ask(joined, std::nullopt) : Ask(split->what, std::nullopt);
     }
+    if (split->to.find(';') != std::string::npos) return AskMixed(split->what, split->to);
     return Ask(split->what, split->to);
   }
 
@@ -100,10 +109,99 @@ class RequestRunner {
   // Runs one request on the dialogue and prints what it came to.
   RequestResult Ask(const std::string& what, const std::optional<std::string>& to,
                     std::optional<TemperatureScale> toScale = std::nullopt) {
+    if (auto usage = Run(what, to)) return RequestResult::Usage(std::move(*usage));
+    printer_.Notes(dialogue_.collector.notes);
+    return PrintCollected(what, toScale);
+  }
+
+  // The outcomes of the request just run.
+  RequestResult PrintCollected(const std::string& what, std::optional<TemperatureScale> toScale = std::nullopt) {
+    const Collector& collector = dialogue_.collector;
+    // A scale word written out where the dialogue wants its letter.
+    const std::optional<std::string> suggestion = Failed(collector) ? TemperatureLine(what) : std::nullopt;
+    bool answered = !collector.outcomes.empty();
+    for (const RequestOutcome& outcome : collector.outcomes) {
+      answered = printer_.Print(outcome, dialogue_.units(), toScale, suggestion) && answered;
+    }
+    return {answered, std::nullopt};
+  }
+
+  // The answer of the request just run, if it came to one.
+  const RequestOutcome* CollectedAnswer() const {
+    for (const RequestOutcome& outcome : dialogue_.collector.outcomes) {
+      if (outcome.kind == OutcomeKind::Answer && !outcome.values.empty()) return &outcome;
+    }
+    return nullptr;
+  }
+
+  // The quantity in units separated by ";", each found as a request of its
+  // own: the quantity in that unit, one of the unit before in it, and the
+  // unit's singular and plural texts, which the answers for 1 and 2 show.
+  RequestResult AskMixed(const std::string& what, const std::string& list) {
+    std::vector<std::string> units;
+    for (std::size_t start = 0; start <= list.size();) {
+      const std::size_t end = std::min(list.find(';', start), list.size());
+      units.emplace_back(Trimmed(std::string_view(list).substr(start, end - start)));
+      if (units.back().empty()) return RequestResult::Usage("a unit of " + Quoted(list) + " is empty");
+      if (IsTargetCommand(units.back())) return RequestResult::Usage(TargetCommandError(units.back()));
+      start = end + 1;
+    }
+    std::vector<MixedUnit> mixed;
+    std::vector<std::string> singular;
+    std::vector<std::string> plural;
+    std::vector<std::string> notes;
+    std::string quantityRow;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+      const std::string& unit = units[k];
+      if (auto usage = Run(what, unit)) return RequestResult::Usage(std::move(*usage));
+      for (const std::string& note : dialogue_.collector.notes) {
+        if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+      }
+      const RequestOutcome* answer = CollectedAnswer();
+      if (answer == nullptr) {
+        printer_.Notes(notes);
+        return PrintCollected(what);
+      }
+      if (k == 0) quantityRow = answer->quantityRow;
+      MixedUnit& part = mixed.emplace_back();
+      part.quantity = answer->values.front();
+      for (const auto& [count, text] : {std::pair{"1 ", &singular}, std::pair{"2 ", &plural}}) {
+        if (Run(count + unit, unit) || CollectedAnswer() == nullptr) return PrintCollected(count + unit);
+        text->push_back(CollectedAnswer()->targetRow);
+      }
+      if (k > 0) {
+        if (Run("1 " + units[k - 1], unit) || CollectedAnswer() == nullptr) return PrintCollected("1 " + units[k - 1]);
+        part.perPrevious = CollectedAnswer()->values.front();
+      }
+    }
+    printer_.Notes(notes);
+    const std::vector<double> parts = MixedParts(mixed, printer_.form().digits);
+    if (printer_.form().verbose) {
+      std::string targets;
+      for (const std::string& text : plural) targets += (targets.empty() ? "" : ";") + LineOf(text);
+      printer_.Output(LineOf(quantityRow));
+      printer_.Output(targets);
+    }
+    std::string line;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      const std::string number = printer_.Number(parts[k]);
+      if (printer_.form().terse) {
+        line += (k == 0 ? "" : ";") + number;
+      } else {
+        line += (k == 0 ? "" : " + ") + number + " " + LineOf(std::fabs(parts[k]) == 1 ? singular[k] : plural[k]);
+      }
+    }
+    printer_.Output(line);
+    return {true, std::nullopt};
+  }
+
+  // Runs one request on the dialogue, collecting what it came to; a usage
+  // error when the words make no request.
+  std::optional<std::string> Run(const std::string& what, const std::optional<std::string>& to) {
     for (const std::string* line : {&what, to ? &*to : nullptr}) {
       if (line != nullptr && TypedFromUtf8(*line).size() > kLongestLine) {
-        return RequestResult::Usage("the request's " + std::string(line == &what ? "WHAT" : "TO") + " is longer than the " +
-                                    std::to_string(kLongestLine) + " characters a line of the dialogue may hold");
+        return "the request's " + std::string(line == &what ? "WHAT" : "TO") + " is longer than the " +
+               std::to_string(kLongestLine) + " characters a line of the dialogue may hold";
       }
     }
     Collector& collector = dialogue_.collector;
@@ -118,20 +216,11 @@ class RequestRunner {
     });
 
     for (const RequestOutcome& outcome : collector.outcomes) {
-      if (outcome.kind == OutcomeKind::DialogueCommand) return RequestResult::Usage(QuantityCommandError(what));
+      if (outcome.kind == OutcomeKind::DialogueCommand) return QuantityCommandError(what);
     }
-    if (collector.targetPending) return RequestResult::Usage("what to convert to is missing (tambrell WHAT TO)");
-    const bool failed = Failed(collector);
-    if (to && !collector.targetAsked && !failed) return RequestResult::Usage(Quoted(what) + " takes no target");
-
-    printer_.Notes(collector.notes);
-    // A scale word written out where the dialogue wants its letter.
-    const std::optional<std::string> suggestion = failed ? TemperatureLine(what) : std::nullopt;
-    bool answered = !collector.outcomes.empty();
-    for (const RequestOutcome& outcome : collector.outcomes) {
-      answered = printer_.Print(outcome, dialogue_.units(), toScale, suggestion) && answered;
-    }
-    return {answered, std::nullopt};
+    if (collector.targetPending) return "what to convert to is missing (tambrell WHAT TO)";
+    if (to && !collector.targetAsked && !Failed(collector)) return Quoted(what) + " takes no target";
+    return std::nullopt;
   }
 
   ScreenlessDialogue& dialogue_;
@@ -171,7 +260,7 @@ std::optional<std::string> StartDialogue(ScreenlessDialogue& dialogue, const Com
 }  // namespace
 
 int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, line.terse);
+  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
   ScreenlessDialogue dialogue;
   if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
   RequestRunner runner(dialogue, printer);
@@ -181,7 +270,7 @@ int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
 }
 
 int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, line.terse);
+  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
   ScreenlessDialogue dialogue;
   if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
   RequestRunner runner(dialogue, printer);
@@ -205,7 +294,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
 }
 
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, line.terse);
+  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
   ScreenlessDialogue dialogue;
   if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
   Collector& collector = dialogue.collector;

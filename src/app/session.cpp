@@ -211,10 +211,7 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
     TemperatureReport report = ConvertTemperature(console_, reply, *scale);
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Temperature);
     outcome.rows = std::move(report.rows);
-    for (const double value : report.values) {
-      const std::string text = NumberToText(value);
-      outcome.values.push_back(text.substr(text.starts_with(' ') ? 1 : 0));
-    }
+    outcome.values = std::move(report.values);
     outcome.scales = std::move(report.scales);
     Report(std::move(outcome));
     return Next::NewCycle;

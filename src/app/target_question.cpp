@@ -122,7 +122,9 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);
     const auto rows = AnswerRows(answer_, state_);
     outcome.rows.assign(rows.begin(), rows.end());
-    outcome.values = {answer_.rawNumber};
+    outcome.values = {answer_.value};
+    outcome.quantityRow = s.LastQuantityText;
+    outcome.targetRow = s.LastTargetText;
     listener_->Outcome(outcome);
   }
   return TargetNext::Done;

@@ -22,11 +22,11 @@ bool Has(const Words& words, const std::string& word) {
 
 TEST(ShellCompletion, OptionsBeginningWithTheTypedDash) {
   const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
-  EXPECT_EQ(ShellCompletions(units, "--ver"), Words{"--version"});
+  EXPECT_EQ(ShellCompletions(units, "--vers"), Words{"--version"});
   EXPECT_EQ(ShellCompletions(units, "--r"), Words{"--rate"});
   EXPECT_EQ(ShellCompletions(units, "--no-history"), Words{"--no-history"});
   EXPECT_EQ(ShellCompletions(units, "--"),
-            (Words{"--terse", "--rate", "--plain", "--help", "--version", "--no-history", "--line", "--batch"}));
+            (Words{"--terse", "--rate", "--plain", "--help", "--version", "--no-history", "--line", "--batch", "--verbose", "--digits"}));
   const Words all = ShellCompletions(units, "-");
   for (const char* option : {"-t", "-r", "-p", "-h", "-V", "-l", "--terse", "--line"}) {
     EXPECT_TRUE(Has(all, option)) << option;

@@ -85,7 +85,7 @@ expect_exactly tambrell "" -- ""
 # The last part of a quoted operand.
 expect_exactly tambrell "'10 britishth" -- "'10 britishthermalunit"
 # Options, until "--"; "-" and a digit is a number.
-expect_exactly tambrell --ver -- --version
+expect_exactly tambrell --vers -- --version
 expect_includes tambrell - -- --terse
 expect_includes tambrell - -- -V
 expect_exactly tambrell -- - -- ""
@@ -96,8 +96,8 @@ expect_exactly tambrell --rate 1 -- ""
 expect_exactly tambrell --rate = 1 -- ""
 # The program typed with a path is the one asked, even off PATH.
 PATH=/usr/bin:/bin
-expect_exactly "$binary_dir/tambrell" --ver -- --version
-expect_exactly tambrell --ver -- ""
+expect_exactly "$binary_dir/tambrell" --vers -- --version
+expect_exactly tambrell --vers -- ""
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
