@@ -3,10 +3,16 @@
 # As root it installs what is missing; otherwise it names the command to run.
 set -euo pipefail
 
+# Beyond the build and the tests: --fuzz for the fuzz target, --package for
+# checking the Debian package (lintian) and its installed man page (man-db).
 packages=(g++ cmake ninja-build make dpkg-dev file libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
-if [[ "${1:-}" == "--fuzz" ]]; then
-  packages+=(clang-14 libclang-rt-14-dev)
-fi
+for flag in "$@"; do
+  case $flag in
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    --package) packages+=(lintian man-db) ;;
+    *) echo "usage: $0 [--fuzz] [--package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
