@@ -3,6 +3,7 @@
 // goes on; memory does not grow with the input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,8 +88,18 @@ TEST(RequestScripts, APlainScriptGoesOnAfterAFailedQuantityAndReportsAnUnfinishe
 }
 
 // Peak memory of a run whose input is `lines` times `line`, after a start.
+// Under the address sanitizer freed memory is held back for a while, which
+// would look like growth: the runs measured here keep none.
 CommandRun RunOnRepeatedInput(const std::vector<std::string>& arguments, const std::string& start,
                               const std::string& line, std::size_t lines, const std::string& end) {
+  const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizer ? sanitizer : "";
+  setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
+  struct Restore {
+    const std::string& saved;
+    bool had;
+    ~Restore() { had ? setenv("ASAN_OPTIONS", saved.c_str(), 1) : unsetenv("ASAN_OPTIONS"); }
+  } restore{saved, sanitizer != nullptr};
   return RunCommandWith(arguments, [&](std::ofstream& in) {
     in << start;
     for (std::size_t i = 0; i < lines; ++i) in << line;
@@ -97,7 +108,7 @@ CommandRun RunOnRepeatedInput(const std::vector<std::string>& arguments, const s
 }
 
 TEST(RequestScripts, AHugeLineIsReadInBoundedMemoryAndAnsweredAsTheDialogueWouldTakeIt) {
-  const CommandRun small = RunCommand({"--plain", "-t"}, "zzzz\n5 km\nmiles\n");
+  const CommandRun small = RunOnRepeatedInput({"--plain", "-t"}, "zzzz\n5 km\nmiles\n", "", 0, "");
   // 64 MiB on one line: the dialogue takes its first 1600 characters, a
   // word without a blank, which is an input error.
   const CommandRun huge = RunOnRepeatedInput({"--plain", "-t"}, "", std::string(1 << 16, 'z'), 1 << 10, "\n5 km\nmiles\n");
