@@ -138,6 +138,40 @@ else:
     print(f"one-shot request not measured: {' '.join(one_shot_ours[1:])} gave exit status "
           f"{answer.returncode}: {answer.stderr.strip()}", file=sys.stderr)
 
+# The first screen in a terminal: from the start to the moment its last
+# row (TAMBRELL) or first prompt (units) has been written to a
+# pseudo-terminal of 80 x 25; the two taking turns, 200 runs each after 10.
+def first_screen_ms(args, marker):
+    import fcntl, pty, select, signal, struct, termios
+    start = time.perf_counter()
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execvpe(args[0], args, dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8"))
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    seen, elapsed = b"", None
+    while elapsed is None and select.select([fd], [], [], 5)[0]:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        seen += chunk
+        if marker in seen:
+            elapsed = (time.perf_counter() - start) * 1000
+    os.kill(pid, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return elapsed if elapsed is not None else float("nan")
+
+screen_times = ([], [])
+for i in range(210):
+    for kept, (args, marker) in zip(screen_times, (([tambrell, "--no-history"], b"Overwrite"),
+                                                   (["units"], b"You have:"))):
+        elapsed = first_screen_ms(args, marker)
+        if i >= 10:
+            kept.append(elapsed)
+t_ms, u_ms = (sorted(kept)[len(kept) // 2] for kept in screen_times)
+rows.append(("first screen in a terminal, median ms", t_ms, u_ms, ratio(t_ms, u_ms)))
+
 # 2. Throughput: the same 10,000 conversions, every line different.
 mix = [
     ("MILES PER HOUR", "miles/hour", "KILO_METRES PER HOUR", "km/hour"),
