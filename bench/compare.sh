@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Measures TAMBRELL side by side with GNU units on the same work: start-up to
 # one answer (a dialogue on standard input, and one request on the command
-# line), throughput through standard input, and CPU used while idle.
-# Installs nothing: it needs the Debian packages units, hyperfine and tmux.
+# line), throughput through standard input, and CPU used while idle. The
+# timed starts are also set beside a static C program that prints one line
+# (built here with gcc -static), the floor of what starting a process costs.
+# Installs nothing: it needs the Debian packages units, hyperfine and tmux,
+# and gcc with the static C library (libc6-dev).
 # Usage: bench/compare.sh [path to a release tambrell]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for tool in units hyperfine tmux python3; do
+for tool in units hyperfine tmux python3 gcc; do
   command -v "$tool" >/dev/null || { echo "missing $tool: sudo apt-get install -y $tool" >&2; exit 1; }
 done
 tambrell=${1:-build/release-pgo/tambrell}
@@ -66,29 +69,47 @@ def ratio(a, b):
 
 rows = []
 
-# 1. Start-up to one answer: each program started directly (no shell), its
-# standard input a file, 300 runs after 20 for warming up; the median.
+# The floor: a static C program that prints one line, so what execve, the
+# loader and exit cost at the least.
+floor_program = os.path.join(work, "one_line")
+with open(floor_program + ".c", "w") as f:
+    f.write('#include <stdio.h>\nint main(void) { puts("6.21371192237334"); return 0; }\n')
+subprocess.run(["gcc", "-static", "-O2", "-o", floor_program, floor_program + ".c"], check=True)
+
+def spawn_wall_s(args, stdin_path):
+    """One run, started directly (no shell): wall seconds to its exit."""
+    actions = [(os.POSIX_SPAWN_OPEN, 0, stdin_path, os.O_RDONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    start = time.perf_counter()
+    pid = os.posix_spawnp(args[0], args, os.environ, file_actions=actions)
+    os.waitpid(pid, 0)
+    return time.perf_counter() - start
+
+def interleaved_median_ms(commands, runs, warmup=20):
+    """Runs the (args, stdin) commands in turn, `runs` times each after
+    `warmup` rounds, so that all see the same load; the median of each."""
+    times = [[] for _ in commands]
+    for i in range(runs + warmup):
+        for (args, stdin_path), kept in zip(commands, times):
+            elapsed = spawn_wall_s(args, stdin_path)
+            if i >= warmup:
+                kept.append(elapsed)
+    return [sorted(kept)[len(kept) // 2] * 1000 for kept in times]
+
+# Each row: measure, TAMBRELL, GNU units, ratio to units, and for the timed
+# rows the floor and the ratio to it.
+floor_rows = []
+
+# 1. Start-up to one answer: a dialogue of one request on standard input
+# (a file), 300 runs of each program and of the floor after 20 for warming up.
 one = os.path.join(work, "one.txt")
 with open(one, "w") as f:
     f.write("\n62 MILES PER HOUR\nKILO_METRES PER HOUR\n/\n")
-
-def median_wall_ms(args, stdin_path, runs=300, warmup=20):
-    times = []
-    for i in range(runs + warmup):
-        actions = [(os.POSIX_SPAWN_OPEN, 0, stdin_path, os.O_RDONLY, 0),
-                   (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
-                   (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-        start = time.perf_counter()
-        pid = os.posix_spawnp(args[0], args, os.environ, file_actions=actions)
-        os.waitpid(pid, 0)
-        if i >= warmup:
-            times.append(time.perf_counter() - start)
-    times.sort()
-    return times[len(times) // 2] * 1000
-
-t_ms = median_wall_ms([tambrell], one)
-u_ms = median_wall_ms(["units", "-t", "62 miles/hour", "km/hour"], os.devnull)
+f_ms, t_ms, u_ms = interleaved_median_ms([([floor_program], os.devnull), ([tambrell], one),
+                                          (["units", "-t", "62 miles/hour", "km/hour"], os.devnull)], runs=300)
 rows.append(("start-up to answer, median wall ms", t_ms, u_ms, ratio(t_ms, u_ms)))
+floor_rows.append(("start-up to answer", t_ms, f_ms))
 # The same through hyperfine, each command under sh -c (it has no input option).
 export = os.path.join(work, "startup.json")
 subprocess.run(["hyperfine", "-N", "--warmup", "10", "--runs", "200", "--export-json", export,
@@ -102,24 +123,54 @@ u_rss = fresh_peak_rss(["units", "-t", "62 miles/hour", "km/hour"])
 rows.append(("start-up peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
 
 # One request on the command line, each program started directly with the
-# request as its arguments and nothing on standard input. The two take turns,
-# 500 runs each after 20 for warming up, so that both see the same load; the
-# medians. The aim is at most a quarter of the other program's time.
+# request as its arguments and nothing on standard input; the floor, the two
+# programs taking turns, 500 runs each after 20 for warming up. The aims: at
+# most 0.2 of the other program's time and 1.5 times the floor.
 one_shot_ours = [tambrell, "-t", "10", "km", "miles"]
 one_shot_theirs = ["units", "-t", "10 km", "miles"]
 answer = subprocess.run(one_shot_ours, stdin=subprocess.DEVNULL, capture_output=True, text=True)
 if answer.returncode == 0 and answer.stdout.strip():
-    ours_times, theirs_times = [], []
-    for i in range(520):
-        for args, times in ((one_shot_ours, ours_times), (one_shot_theirs, theirs_times)):
-            elapsed = median_wall_ms(args, os.devnull, runs=1, warmup=0)
-            if i >= 20:
-                times.append(elapsed)
-    t_ms, u_ms = sorted(ours_times)[len(ours_times) // 2], sorted(theirs_times)[len(theirs_times) // 2]
-    rows.append(("one-shot request, median wall ms (aim 0.25)", t_ms, u_ms, ratio(t_ms, u_ms)))
+    f_ms, t_ms, u_ms = interleaved_median_ms([([floor_program], os.devnull), (one_shot_ours, os.devnull),
+                                              (one_shot_theirs, os.devnull)], runs=500)
+    rows.append(("one-shot request, median wall ms", t_ms, u_ms, ratio(t_ms, u_ms)))
+    floor_rows.append(("one-shot request (aim 1.5 of the floor)", t_ms, f_ms))
 else:
     print(f"one-shot request not measured: {' '.join(one_shot_ours[1:])} gave exit status "
           f"{answer.returncode}: {answer.stderr.strip()}", file=sys.stderr)
+
+# The first screen in a terminal: from the start to the moment its last
+# row (TAMBRELL) or first prompt (units) has been written to a
+# pseudo-terminal of 80 x 25; the two taking turns, 200 runs each after 10.
+def first_screen_ms(args, marker):
+    import fcntl, pty, select, signal, struct, termios
+    start = time.perf_counter()
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execvpe(args[0], args, dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8"))
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    seen, elapsed = b"", None
+    while elapsed is None and select.select([fd], [], [], 5)[0]:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        seen += chunk
+        if marker in seen:
+            elapsed = (time.perf_counter() - start) * 1000
+    os.kill(pid, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return elapsed if elapsed is not None else float("nan")
+
+screen_times = ([], [])
+for i in range(210):
+    for kept, (args, marker) in zip(screen_times, (([tambrell, "--no-history"], b"Overwrite"),
+                                                   (["units"], b"You have:"))):
+        elapsed = first_screen_ms(args, marker)
+        if i >= 10:
+            kept.append(elapsed)
+t_ms, u_ms = (sorted(kept)[len(kept) // 2] for kept in screen_times)
+rows.append(("first screen in a terminal, median ms", t_ms, u_ms, ratio(t_ms, u_ms)))
 
 # 2. Throughput: the same 10,000 conversions, every line different.
 mix = [
@@ -207,4 +258,8 @@ rows.append(("idle 10 s in a pipe, CPU ms", t_idle, u_idle, ratio(t_idle, u_idle
 print(f"{'measure':<42}{'TAMBRELL':>14}{'GNU units':>14}{'ratio':>10}")
 for name, ours_value, theirs_value, r in rows:
     print(f"{name:<42}{ours_value:>14.2f}{theirs_value:>14.2f}{r:>10.3f}")
+print()
+print(f"{'beside the static one-line C program':<42}{'TAMBRELL':>14}{'floor':>14}{'ratio':>10}")
+for name, ours_value, floor_value in floor_rows:
+    print(f"{name:<42}{ours_value:>14.2f}{floor_value:>14.2f}{ratio(ours_value, floor_value):>10.3f}")
 PY

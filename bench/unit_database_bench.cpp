@@ -1,4 +1,4 @@
-// Start-up cost of reading the unit records, and the cost of the name and
+// Start-up cost of the unit tables for one exchange rate, and the cost of the name and
 // prefix searches that every unit term makes.
 #include <benchmark/benchmark.h>
 

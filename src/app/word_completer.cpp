@@ -26,7 +26,7 @@ WordCompleter::WordCompleter(const UnitDatabase& units, const std::vector<std::s
   std::stable_sort(words_.begin(), words_.end(),
                    [](const Word& a, const Word& b) { return a.upper.size() < b.upper.size(); });
   for (const auto& prefix : units.prefixes) {
-    if (prefix.length >= 3) longPrefixes_.push_back(prefix.upperSpelling);
+    if (prefix.length >= 3) longPrefixes_.emplace_back(prefix.upperSpelling);
   }
 }
 

@@ -40,10 +40,13 @@ class TermMemo {
   // instead of growing without end.
   static constexpr std::size_t kMostEntries = 1024;
 
-  TermMemo() : slots_(kSlots, kEmpty) { entries_.reserve(kMostEntries); }
+  // The room is taken at the first Remember: a run that resolves no term
+  // (a help request, a one-shot that fails early) never maps it.
+  TermMemo() = default;
 
   // The remembered resolution, valid until the next Remember.
   TermResolution* Find(std::string_view term, bool numberAboveOne, std::string_view pluralIn) {
+    if (slots_.empty()) return nullptr;
     for (std::size_t slot = Hash(term, numberAboveOne, pluralIn) & kSlotMask;; slot = (slot + 1) & kSlotMask) {
       const std::int32_t index = slots_[slot];
       if (index == kEmpty) return nullptr;
@@ -56,7 +59,10 @@ class TermMemo {
 
   TermResolution& Remember(std::string_view term, bool numberAboveOne, std::string_view pluralIn,
                                  TermResolution resolution) {
-    if (entries_.size() >= kMostEntries) {
+    if (slots_.empty()) {
+      slots_.assign(kSlots, kEmpty);
+      entries_.reserve(kMostEntries);
+    } else if (entries_.size() >= kMostEntries) {
       entries_.clear();
       slots_.assign(kSlots, kEmpty);
     }
@@ -103,7 +109,7 @@ class TermMemo {
   }
 
   std::vector<std::int32_t> slots_;  // indexes into entries_, or kEmpty
-  std::vector<Entry> entries_;       // reserved once: entries never move
+  std::vector<Entry> entries_;       // reserved once, at the first entry: entries never move
 };
 
 }  // namespace tambrell

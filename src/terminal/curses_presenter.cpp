@@ -40,9 +40,11 @@ namespace {
 
 // Box and symbol glyphs need a character set that has them. A locale that
 // names none (plain C or POSIX) gets UTF-8, which every current terminal
-// speaks; any other character set is respected.
+// speaks; any other character set is respected. The character set is all
+// the program takes from the locale: numbers keep their points whatever
+// LC_NUMERIC says, and the other categories are never loaded.
 void ChooseLocale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968") {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
@@ -109,6 +111,12 @@ CursesPresenter::CursesPresenter(int inFd, int outFd, TerminalRestorer& restorer
     throw std::runtime_error("cannot use this terminal (is TERM right?)");
   }
   set_term(curses_);
+  // The description newterm has just read answers this; nothing has been
+  // drawn yet, and the modes newterm set go back as they were.
+  if (TerminfoString("cup").empty()) {
+    reset_shell_mode();
+    return;
+  }
   inCurses_ = true;
   restorer_.PushUndo([this] { LeaveCurses(); });
 

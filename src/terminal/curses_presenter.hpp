@@ -24,12 +24,16 @@ class CursesPresenter final : public Presenter, public TerminalControl {
  public:
   // Takes over the terminal on `inFd` and `outFd`. `terminalType` names the
   // terminfo entry to use; null means the one TERM names. Every change is
-  // recorded in `restorer`.
+  // recorded in `restorer`. A terminal whose description has no cursor
+  // addressing (TERM=dumb) is left as it was, nothing written to it, and
+  // PlacesCursor is false: the dialogue then runs as lines instead.
   CursesPresenter(int inFd, int outFd, TerminalRestorer& restorer,
                   const char* terminalType = nullptr);
   ~CursesPresenter() override;
   CursesPresenter(const CursesPresenter&) = delete;
   CursesPresenter& operator=(const CursesPresenter&) = delete;
+
+  bool PlacesCursor() const { return inCurses_; }
 
   void Present(const Screen& screen) override;
 

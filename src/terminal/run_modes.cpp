@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "console/control_flow.hpp"
-#include "terminal/cursor_addressing.hpp"
 #include "terminal/curses_presenter.hpp"
 #include "terminal/history_store.hpp"
 #include "terminal/line_keys.hpp"
@@ -50,19 +49,25 @@ int RunInLines(ProgramBody program) {
 bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 int RunOnTerminal(ProgramBody program, const DialogueSettings& settings) {
-  if (settings.lineForm || !TerminalPlacesCursor(STDOUT_FILENO)) return RunInLines(program);
-  // Only the full-screen dialogue keeps lines from one run to the next: in
-  // the line form the terminal edits the lines and has no recall to offer.
-  const std::unique_ptr<HistoryStore> history = settings.keepHistory ? HistoryStore::FromEnvironment() : nullptr;
-  TerminalRestorer restorer(STDIN_FILENO);
-  SignalRelay signals;  // before curses, which then leaves these signals alone
-  CursesPresenter presenter(STDIN_FILENO, STDOUT_FILENO, restorer);
-  TerminalKeySource keys(STDIN_FILENO, signals, presenter);
-  Console console(keys, presenter);
-  if (history) console.KeepHistory(*history);
-  const bool ended = RunToEnd(program, console);
-  presenter.Close(ended ? &console.screen() : nullptr);
-  return 0;
+  if (settings.lineForm) return RunInLines(program);
+  {
+    TerminalRestorer restorer(STDIN_FILENO);
+    SignalRelay signals;  // before curses, which then leaves these signals alone
+    CursesPresenter presenter(STDIN_FILENO, STDOUT_FILENO, restorer);
+    if (presenter.PlacesCursor()) {
+      // Only the full-screen dialogue keeps lines from one run to the next:
+      // in the line form the terminal edits the lines and has no recall.
+      const std::unique_ptr<HistoryStore> history =
+          settings.keepHistory ? HistoryStore::FromEnvironment() : nullptr;
+      TerminalKeySource keys(STDIN_FILENO, signals, presenter);
+      Console console(keys, presenter);
+      if (history) console.KeepHistory(*history);
+      const bool ended = RunToEnd(program, console);
+      presenter.Close(ended ? &console.screen() : nullptr);
+      return 0;
+    }
+  }
+  return RunInLines(program);
 }
 
 int RunOnPipes(ProgramBody program) {

@@ -1,6 +1,6 @@
-// The built-in unit records, one per line, in the order the loader reads
-// them: the three highest indexes, the 32 metric prefixes, the seven
-// dimension names and the 299 units.
+// The built-in unit records, one per line, in the order they are read into
+// the unit tables when the program is compiled: the three highest indexes,
+// the 32 metric prefixes, the seven dimension names and the 299 units.
 //
 // A unit's factor is the number of that unit in one base combination of its
 // exponents (metre, kilogram, second, radian, steradian, coulomb, US dollar),
@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "units/unit_database.hpp"
+#include "units/unit_record_reading.hpp"
 
 namespace tambrell {
 namespace {
@@ -374,10 +375,26 @@ constexpr char kUnitRecords[] =
     ;
 // clang-format on
 
+constexpr std::string_view kRecordText{kUnitRecords, sizeof kUnitRecords - 1};
+constexpr auto kUpperRecords = unit_records::UpperCopy(kUnitRecords);
+constexpr unit_records::RecordCounts kCounts = unit_records::CountsOf(kRecordText);
+constexpr auto kTables =
+    unit_records::Read<kCounts.prefixes, kCounts.units>(kRecordText, {kUpperRecords.data(), kRecordText.size()});
+
+constexpr BuiltInUnitTables kBuiltIn{
+    .dimensionNames = kTables.dimensionNames,
+    .prefixes = kTables.prefixes,
+    .units = kTables.units,
+    .unitIndex = kTables.unitIndex,
+    .canCent = unit_records::SoleUnitNamed(kTables.units, "CANCENT"),
+    .canDollar = unit_records::SoleUnitNamed(kTables.units, "CANDOLLAR"),
+    .otherCurrency = unit_records::SoleUnitNamed(kTables.units, "OTHERCURRENCY"),
+};
+
 }  // namespace
 
-std::string_view UnitDatabaseText() {
-  return {kUnitRecords, sizeof kUnitRecords - 1};
-}
+std::string_view UnitDatabaseText() { return kRecordText; }
+
+const BuiltInUnitTables& BuiltInUnits() { return kBuiltIn; }
 
 }  // namespace tambrell

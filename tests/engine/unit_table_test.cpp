@@ -55,7 +55,7 @@ TEST_F(UnitTableTest, OneOfEveryUnitIsTheReciprocalOfItsFactorInBaseUnits) {
   ASSERT_EQ(units.units.size(), 299u);
   for (const UnitRecord& unit : units.units) {
     const std::string target = BaseCombination(unit.exponents);
-    SCOPED_TRACE(unit.name + " -> " + target);
+    SCOPED_TRACE(std::string(unit.name) + " -> " + target);
     const UnitRecord& found = FoundFor(units, unit);
     Fresh();
     ParseSource("1", unit.name);

@@ -273,8 +273,8 @@ TEST(UnitRecordText, WritesTheFactorsThatTheExamplesQuote) {
 
 TEST(UnitDatabaseLoad, FillsSevenDimensionsThirtyTwoPrefixesAndTwoHundredNinetyNineUnits) {
   const UnitDatabase& db = Db();
-  EXPECT_EQ(db.dimensionNames, (std::array<std::string, 7>{"DISTANCE", "MASS", "TIME", "ANGLE", "SOLIDANGLE",
-                                                           "QUANTITY", "CURRENCY"}));
+  EXPECT_EQ(db.dimensionNames, (std::array<std::string_view, 7>{"DISTANCE", "MASS", "TIME", "ANGLE", "SOLIDANGLE",
+                                                                "QUANTITY", "CURRENCY"}));
   ASSERT_EQ(db.prefixes.size(), 32u);
   EXPECT_EQ(db.units.size(), 299u);
 }
@@ -318,7 +318,7 @@ TEST(UnitDatabaseLoad, GivesEveryUnitTheExponentsOfItsSignatureGroup) {
   for (const SignatureGroup& group : kSignatureGroups) {
     std::vector<std::string> found;
     for (const UnitRecord& unit : db.units) {
-      if (unit.exponents == group.exponents) found.push_back(unit.name);
+      if (unit.exponents == group.exponents) found.emplace_back(unit.name);
     }
     EXPECT_EQ(found, Names(group.names)) << "group starting " << Names(group.names)[0];
     total += found.size();
@@ -330,7 +330,7 @@ TEST(UnitDatabaseLoad, SortsNamesByByteValueExceptPoundalAfterPoundForce) {
   const UnitDatabase& db = Db();
   std::vector<std::string> names;
   for (const UnitRecord& unit : db.units) {
-    if (unit.name != "Poundal") names.push_back(unit.name);
+    if (unit.name != "Poundal") names.emplace_back(unit.name);
   }
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   // The one repeated name: UsDryPeck at 270 and 271.
@@ -353,7 +353,7 @@ TEST(UnitDatabaseLoad, HoldsWellFormedRows) {
     for (const char c : unit.name) {
       EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '1' || c == '2' || c == '\'') << c;
     }
-    std::string upper = unit.name;
+    std::string upper(unit.name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(unit.upperName, upper);
     EXPECT_TRUE(std::isfinite(unit.factor) && unit.factor > 0) << unit.factor;
@@ -368,7 +368,7 @@ TEST(UnitDatabaseLoad, ReadsEachFactorAsTheDoubleNearestItsDigits) {
   const std::vector<std::string> lines = RecordLines();
   const UnitDatabase& db = Db();
   for (std::size_t i = 0; i < db.units.size(); ++i) {
-    const std::string& name = db.units[i].upperName;
+    const std::string_view name = db.units[i].upperName;
     if (name == "CANCENT" || name == "CANDOLLAR" || name == "OTHERCURRENCY") continue;
     const std::string written = Split(lines[kFirstUnitLine + i], ',')[1];
     EXPECT_EQ(db.units[i].factor, NearestDouble(written)) << db.units[i].name << " " << written;
@@ -560,7 +560,7 @@ TEST(FindUnit, FindsTheStoredNameWhateverTheCase) {
 TEST(FindUnit, AnswersAsAScanFromIndexZero) {
   const UnitDatabase& db = Db();
   for (const UnitRecord& unit : db.units) {
-    std::string lower = unit.name;
+    std::string lower(unit.name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     int first = -1;
     for (std::size_t i = 0; i < db.units.size() && first < 0; ++i) {
