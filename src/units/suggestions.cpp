@@ -145,7 +145,7 @@ std::vector<std::string> OfferedPrefixedNames(const UnitDatabase& units) {
   for (std::size_t p = 0; p < units.prefixes.size(); ++p) {
     if (!IsLongPrefix(units.prefixes[p])) continue;
     for (const auto& unit : units.units) {
-      std::string name = units.prefixes[p].spelling + unit.name;
+      std::string name = std::string(units.prefixes[p].spelling).append(unit.name);
       if (ReadsAsPrefixed(units, p, unit, name)) names.push_back(std::move(name));
     }
   }

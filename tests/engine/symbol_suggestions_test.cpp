@@ -148,7 +148,7 @@ TEST_F(OfferedSpellingTest, EachOfferedPrefixedNameIsReadAsItsPrefixAndUnit) {
   std::size_t checked = 0;
   for (const PrefixRecord& prefix : units.prefixes) {
     for (const UnitRecord& unit : units.units) {
-      const std::string name = prefix.spelling + unit.name;
+      const std::string name = std::string(prefix.spelling).append(unit.name);
       if (names.count(name) == 0) continue;
       SCOPED_TRACE(name);
       ASSERT_TRUE(Reads(unit.name));
