@@ -194,15 +194,19 @@ mix = [
 count = 10000
 ours = ["\n"]
 theirs = []
+batch = []  # the same requests, one a line, as `tambrell --batch` reads them
 for i in range(count):
     a, b, c, d = mix[i % len(mix)]
     number = f"{1 + i * 0.37:.2f}"
     ours += [f"{number} {a}\n", f"{c}\n"]
     theirs += [f"{number} {b}\n", f"{d}\n"]
+    batch.append(f"{number} {a} to {c}\n")
 ours.append("/\n")
 ours_path, theirs_path = os.path.join(work, "ours.txt"), os.path.join(work, "theirs.txt")
+batch_path = os.path.join(work, "batch.txt")
 open(ours_path, "w").writelines(ours)
 open(theirs_path, "w").writelines(theirs)
+open(batch_path, "w").writelines(batch)
 # Eleven runs of each, taken in turn so that both see the same load on the
 # machine; the median CPU time of each program. (On a shared virtual machine
 # a single run can take half as long again as the next.)
@@ -216,6 +220,15 @@ rows.append(("throughput, conversions per CPU-second", t_rate, u_rate, ratio(t_r
 t_rss = fresh_peak_rss([tambrell], ours_path)
 u_rss = fresh_peak_rss(["units", "-t"], theirs_path)
 rows.append(("throughput peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
+# The same requests through --batch --terse, beside units -t on its lines.
+b_cpus = []
+for _ in range(11):
+    b_cpus.append(child_usage([tambrell, "--batch", "--terse"], batch_path)[0])
+    u_cpus.append(child_usage(["units", "-t"], theirs_path)[0])
+b_rate, u_rate = count / sorted(b_cpus)[5], count / sorted(u_cpus)[len(u_cpus) // 2]
+rows.append(("batch throughput, requests per CPU-second", b_rate, u_rate, ratio(b_rate, u_rate)))
+b_rss = fresh_peak_rss([tambrell, "--batch", "--terse"], batch_path)
+rows.append(("batch throughput peak resident KiB", b_rss, u_rss, ratio(b_rss, u_rss)))
 
 # 3. Idle: CPU used in 10 seconds of waiting for input.
 def cpu_ticks(pid):
