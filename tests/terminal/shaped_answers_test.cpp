@@ -58,6 +58,7 @@ const ShapedCase kCases[] = {
     {{"-t", "--digits=17", "10 km", "miles"}, "6.2137119223733395\n", "", 0},
     {{"-t", "-d", "3", "300", "kelvin", "celsius"}, "26.9\n", "", 0},
     {{"-t", "-d", "1", "98.6 F", "C"}, "4e+01\n", "", 0},
+    {{"-t", "-d", "17", "300 K", "C"}, "26.850000000000023\n", "", 0},  // 300 - 273.15 in doubles
     {{"-d", "0", "10 km", "miles"}, "", "--digits takes a whole number from 1 to 17", 2},
     {{"-d", "18", "10 km", "miles"}, "", "--digits takes a whole number from 1 to 17", 2},
     {{"--ver"}, "", "'--ver' is ambiguous; possibilities: '--version' '--verbose'", 2},
