@@ -14,6 +14,7 @@
 #include "app/operands.hpp"
 #include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
+#include "console/ascii.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
 
@@ -68,12 +69,16 @@ class RequestRunner {
   RequestResult Answer(std::vector<std::string> operands) {
     operands = WithTabsAsBlanks(std::move(operands));
     for (std::size_t i = 0; i < operands.size(); ++i) {
+      // Every rule below reads what the dialogue would be typed: no control
+      // character, nothing the screen cannot show.
+      const std::string typed = TypedFromUtf8(operands[i]);
       const std::string number = operands.size() == 1 ? "the operand" : "operand " + std::to_string(i + 1);
-      if (Trimmed(operands[i]).empty()) return RequestResult::Usage(number + " is empty: write the request as WHAT [TO]");
-      if (TypedFromUtf8(operands[i]).size() > kLongestLine) {
+      if (Trimmed(typed).empty()) return RequestResult::Usage(number + " is empty: write the request as WHAT [TO]");
+      if (typed.size() > kLongestLine) {
         return RequestResult::Usage(number + " is longer than the " + std::to_string(kLongestLine) +
                                     " characters a line of the dialogue may hold");
       }
+      operands[i] = Utf8Of(typed);
     }
     const std::optional<SplitRequest> split = SplitOperands(operands);
     // A temperature may name the scale wanted.
@@ -118,7 +123,11 @@ class RequestRunner {
   RequestResult PrintCollected(const std::string& what, std::optional<TemperatureScale> toScale = std::nullopt) {
     const Collector& collector = dialogue_.collector;
     // A scale word written out where the dialogue wants its letter.
-    const std::optional<std::string> suggestion = Failed(collector) ? TemperatureLine(what) : std::nullopt;
+    std::optional<std::string> suggestion;
+    if (const auto temperature = TemperatureLine(what); Failed(collector) && temperature &&
+                                                        AsciiUpper(*temperature) != AsciiUpper(what)) {
+      suggestion = Printable(*temperature);
+    }
     bool answered = !collector.outcomes.empty();
     for (const RequestOutcome& outcome : collector.outcomes) {
       answered = printer_.Print(outcome, dialogue_.units(), toScale, suggestion) && answered;

@@ -118,6 +118,10 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
       {{"-t", "-273.16 C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
       {{"-273.16", "C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
       {{"100 KELVIN"}, "", "tambrell: did you mean: 100 K?\n", 1},
+      // Control characters are read as the dialogue would be typed: not at all.
+      {{"100\x01 kel\x02vin"}, "", "tambrell: did you mean: 100 K?\n", 1},
+      {{"1D999\x02 C"}, "", "tambrell: OVERFLOW or DIVIDE BY ZERO", 1},
+      {{"\x1b"}, "", "the operand is empty", 2},
       // Operands are never cut; tabs separate words; an empty one is refused.
       {{tooLong, "miles"}, "", "1600 characters", 2},
       {{"-t", "10\tkm\tmiles"}, "6.21371192237334\n", "", 0},
