@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/reply_text.hpp"
-#include "console/history_keeper.hpp"
+#include "console/typed_reply.hpp"
 
 namespace tambrell {
 
@@ -37,13 +36,8 @@ bool IsQuantityCommand(std::string_view line) {
 }
 
 bool IsTargetCommand(std::string_view line) {
-  if (line.empty() || line == "=" || line == "'" || IsOneOf(line, kClearWords) || IsOneOf(line, kExchangeRateWords) ||
-      HelpWordSubject(line) || IsExitCharacter(line.front())) {
-    return true;
-  }
-  std::string word(line);
-  DropUnderscores(word);
-  return IsTargetExitWord(word);
+  return line.empty() || line == "=" || line == "'" || IsOneOf(line, kClearWords) ||
+         IsOneOf(line, kExchangeRateWords) || HelpWordSubject(line) || EndsTheProgramAtTarget(line);
 }
 
 std::optional<HelpSubject> HelpWordSubject(std::string_view reply) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/typed_reply.hpp"  // the exit characters and words, which the kept history reads by too
 #include "engine/term_text.hpp"
 #include "help/help.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
-#include "app/reply_text.hpp"
 #include "console/ascii.hpp"
 #include "console/control_flow.hpp"
+#include "console/typed_reply.hpp"
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
 #include "engine/term_text.hpp"

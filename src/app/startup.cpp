@@ -4,6 +4,7 @@
 #include "console/control_flow.hpp"
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
+#include "console/typed_reply.hpp"
 #include "help/help.hpp"
 
 namespace tambrell {
@@ -61,7 +62,7 @@ std::optional<double> Session::AskExchangeRate() {
   console_.PrintLine(texts::kRateQuestionRest);
   console_.MoveCursor(q, std::nullopt, CursorShape::Block);
   const std::string reply = AsciiUpper(console_.ReadItem(texts::kRatePrompt, PromptKind::ExchangeRate));
-  if (reply == "/" || reply == "\\") return std::nullopt;
+  if (LeavesAtRateQuestion(reply)) return std::nullopt;
 
   double rate = 0;
   try {

@@ -2,9 +2,9 @@
 // conversion once the target has the quantity's dimensions.
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
-#include "app/reply_text.hpp"
 #include "app/session.hpp"
 #include "console/control_flow.hpp"
+#include "console/typed_reply.hpp"
 #include "console/rows.hpp"
 #include "engine/term_text.hpp"
 #include "help/help.hpp"
@@ -99,7 +99,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   }
   if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
   if (termtext::EqualsUpper(reply, "CC")) reply = "CubicCentiMetre";
-  if ((!reply.empty() && IsExitCharacter(reply[0])) || IsTargetExitWord(reply)) {
+  if (EndsTheProgramAtTarget(reply)) {
     ReportCommand();
     RequestExit();
   }

@@ -30,12 +30,6 @@ class HistoryKeeper {
   virtual void Remember(PromptKind kind, std::string_view line) = 0;
 };
 
-// The first characters of a line that ends the program at either prompt.
-constexpr bool IsExitCharacter(char c) { return c == '\\' || c == '/' || c == '\x1b'; }
-// The words that end it at "CONVERT TO?", compared exactly (capitals only)
-// once the underscores after the first character are gone.
-constexpr bool IsTargetExitWord(std::string_view reply) { return reply == "END" || reply == "EXIT"; }
-
 // True when `line` is one the keyboard could have produced: not empty, at
 // most `maxLength` characters, and none of them a glyph of the control
 // range (0 to 31 and 127), which typing never gives.
