@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         std::fputs(tambrell::kUsageText, stdout);
         return 0;
       case tambrell::CommandLine::Mode::Version:
-        std::puts("tambrell 4.12");
+        std::puts("tambrell " TAMBRELL_VERSION);
         return 0;
       case tambrell::CommandLine::Mode::Usage:
         std::fprintf(stderr, "tambrell: %s\n%s", tambrell::Printable(line.error).c_str(), tambrell::kShortUsage);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "units/unit_database.hpp"
+
 namespace tambrell {
 namespace {
 
@@ -181,7 +183,7 @@ const char* const kUsageText =
     "                    '10 KiloMetres', 'Miles', then the answer)\n"
     "  -d, --digits N    significant digits of the numbers the command line writes\n"
     "                    (1 to 17, default 15): tambrell -t -d 3 10 km miles gives 6.21\n"
-    "  -r, --rate R      Canadian dollars per US dollar (default 1.344)\n"
+    "  -r, --rate R      Canadian dollars per US dollar (default " TAMBRELL_DEFAULT_RATE ")\n"
     "  -b, --batch       one request a line from standard input, written as the\n"
     "                    operands are ('10 km miles'); '#' lines are skipped\n"
     "  -p, --plain       the dialogue's own lines from standard input, answers only\n"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/cp437.hpp"
+#include "units/unit_database.hpp"
 
 namespace tambrell::texts {
 
@@ -51,7 +52,7 @@ inline constexpr std::string_view kFaultNoticeSecond = "Please, press any key to
 inline constexpr Cp437Literal kRateStatusRow{
     "  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "};
 static_assert(kRateStatusRow.size() == 80);
-inline constexpr std::string_view kRateDefaultShown = "1.344";
+inline constexpr std::string_view kRateDefaultShown = kDefaultExchangeRateText;
 inline constexpr std::string_view kRateQuestionRest = "  Other_Currency";
 inline constexpr Cp437Literal kRatePrompt{
     "Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="};

@@ -16,7 +16,6 @@
 #include "app/screenless_dialogue.hpp"
 #include "console/ascii.hpp"
 #include "console/cp437.hpp"
-#include "console/number_text.hpp"
 
 namespace tambrell {
 namespace {
@@ -241,11 +240,6 @@ int UsageError(std::FILE* err, const std::string& message) {
   return 2;
 }
 
-std::string DefaultRateText() {
-  const std::string text = NumberToText(kDefaultExchangeRate);
-  return std::string(Trimmed(text));
-}
-
 // Starts the dialogue with the exchange-rate reply of --rate (Enter for the
 // default), read as the question reads every reply. A usage error when the
 // reply would leave the program or is a list.
@@ -261,7 +255,7 @@ std::optional<std::string> StartDialogue(ScreenlessDialogue& dialogue, const Com
       break;
   }
   if (dialogue.collector.rateHeldNoNumber) {
-    printer.Error(Quoted(*line.rate) + " is not a rate; the default " + DefaultRateText() + " is used");
+    printer.Error(Quoted(*line.rate) + " is not a rate; the default " + std::string(kDefaultExchangeRateText) + " is used");
   }
   return std::nullopt;
 }

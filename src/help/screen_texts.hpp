@@ -6,6 +6,7 @@
 #include <array>
 
 #include "help/row_literal.hpp"
+#include "units/unit_database.hpp"
 
 namespace tambrell {
 
@@ -36,7 +37,7 @@ consteval RowLiteral BannerBottomBorder() {
   return row;
 }
 
-inline constexpr RowLiteral kProgramTitle{"TAMBRELL (v 4.12)"};
+inline constexpr RowLiteral kProgramTitle{"TAMBRELL (v " TAMBRELL_VERSION ")"};
 
 inline constexpr auto kTitleBanner = std::to_array<RowLiteral>({
     BannerTopBorder(kProgramTitle),
@@ -83,7 +84,7 @@ inline constexpr auto kInstructions = std::to_array<Piece>({
     {"   C) Type "},
     {"|", Look::Emphasis},
     {" for ¢"},
-    {" (100_US| =1US↨$ =1.344 Canadian│OtherCurrency, default rate).", Look::Normal, Ending::LineEnd},
+    {" (100_US| =1US↨$ =" TAMBRELL_DEFAULT_RATE " Canadian│OtherCurrency, default rate).", Look::Normal, Ending::LineEnd},
     {"", Look::Normal, Ending::LineEnd},
 });
 

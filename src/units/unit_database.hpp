@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "units/exact_decimal.hpp"
+
 namespace tambrell {
 
 inline constexpr int kDimensionCount = 7;
@@ -71,6 +73,11 @@ const BuiltInUnitTables& BuiltInUnits();
 // factors from the exchange rate (Canadian dollars per US dollar).
 UnitDatabase LoadUnitDatabase(double exchangeRate);
 
-inline constexpr double kDefaultExchangeRate = 1.344;
+// The exchange rate taken by default, written once: as the screens and the
+// help show it (a macro, so that fixed texts can hold it), and the number it
+// reads as.
+#define TAMBRELL_DEFAULT_RATE "1.344"
+inline constexpr std::string_view kDefaultExchangeRateText = TAMBRELL_DEFAULT_RATE;
+inline constexpr double kDefaultExchangeRate = exact_decimal::Read(kDefaultExchangeRateText);
 
 }  // namespace tambrell
