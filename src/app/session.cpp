@@ -44,15 +44,21 @@ void RewriteCubicCentimetres(std::string& reply) {
 
 }  // namespace
 
+std::optional<std::string> QuantityLineOf(std::string_view typed) {
+  std::string line = FilterNumberPart(typed);
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string::npos || blank + 1 >= line.size()) return std::nullopt;
+  return line;
+}
+
 bool AnswersWithoutTarget(std::string_view line) {
   if (IsOneOf(line, kExchangeRateWords) || HelpWordSubject(line)) return true;
   std::string typed(line);
   DropUnderscores(typed);
-  std::string reply = FilterNumberPart(typed);
-  const std::size_t blank = reply.find(' ');
-  if (blank == std::string::npos || blank + 1 >= reply.size()) return false;  // the input-error screen
-  RewriteCubicCentimetres(reply);
-  return RecogniseTemperature(reply) || reply.front() == '?';
+  std::optional<std::string> quantity = QuantityLineOf(typed);
+  if (!quantity) return false;  // the input-error screen
+  RewriteCubicCentimetres(*quantity);
+  return RecogniseTemperature(*quantity) || quantity->front() == '?';
 }
 
 bool Session::ListenerDone() const { return listener_ != nullptr && !listener_->WantsMore(); }
@@ -136,65 +142,20 @@ void Session::QuantityRequest() {
   while (!ListenerDone()) {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
-    quantityReply_.assign(console_.ReadLine(PromptKind::Quantity));
-    const auto next = HandleQuantityLine(quantityReply_);
-    if (!next) {
-      printPrompt = false;  // read again below the note
-    } else if (*next == Next::PromptEntry) {
-      printPrompt = true;
-    } else {
-      return;
-    }
+    const Next next = HandleQuantityLine(console_.ReadLine(PromptKind::Quantity));
+    if (next == Next::NewCycle) return;
+    printPrompt = next == Next::PromptEntry;  // else read again below the note
   }
 }
 
-std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
+Session::Next Session::HandleQuantityLine(std::string_view typed) {
+  const std::string line = WithReuseApplied(typed);
+  if (const auto next = QuantityCommand(line)) return *next;
   auto& s = state_;
-  if (reply == "=") {
-    ReportCommand();
-    if (StartsWith(s.ReuseText, "0")) s.ReuseText.replace(0, 2, "0.");
-    reply = s.ReuseText;
-    EraseAndRewrite(reply);
-  } else if (reply.empty()) {
-    ReportCommand();
-    reply = s.ReuseText == s.LastQuantityText ? s.ReuseText : s.RawAnswerText;
-    EraseAndRewrite(reply);
-  }
-
-  if (reply == "'") {
-    ReportCommand();
-    s.ReuseText = s.LastQuantityText;
-    ShowReuseNote(s.LastQuantityText, texts::kPreviousQuantityNote, Ending::LineEnd);
-    return std::nullopt;
-  }
-  if (IsOneOf(reply, kAnswerWords)) {
-    ReportCommand();
-    s.ReuseText = s.AbsAnswerText;
-    ShowReuseNote(s.RawAnswerText, texts::kRawAnswerNote, Ending::Stay);
-    return std::nullopt;
-  }
-  if (IsOneOf(reply, kClearWords)) {
-    ReportCommand();
-    console_.ClearTextArea();
-    return Next::NewCycle;
-  }
-  if (IsOneOf(reply, kExchangeRateWords)) {
-    ShowExchangeRate();
-    return Next::PromptEntry;
-  }
-  if (const auto subject = HelpWordSubject(reply)) {
-    ShowHelp(*subject);
-    return Next::NewCycle;
-  }
-  if (!reply.empty() && IsExitCharacter(reply[0])) {
-    ReportCommand();
-    RequestExit();
-  }
-
-  DropUnderscores(s.TypedQuantityText.assign(reply));
-  reply = FilterNumberPart(s.TypedQuantityText);
-  const std::size_t blank = reply.find(' ');
-  if (blank == std::string::npos || blank + 1 >= reply.size()) {
+  s.TypedQuantityText.assign(line);
+  DropUnderscores(s.TypedQuantityText);
+  std::optional<std::string> quantity = QuantityLineOf(s.TypedQuantityText);
+  if (!quantity) {
     ShowInputErrorHelp(console_, s.TypedQuantityText);
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
     outcome.message = InputErrorSyntaxRows();
@@ -202,13 +163,67 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
     Report(std::move(outcome));
     return Next::NewCycle;
   }
-  s.LastQuantityText = reply;
-  s.NumberPartText.assign(reply, 0, blank + 1);
-  s.UnitsPartText.assign(reply, blank + 1);
-  RewriteCubicCentimetres(reply);
+  const std::size_t blank = quantity->find(' ');
+  s.LastQuantityText = *quantity;
+  s.NumberPartText.assign(*quantity, 0, blank + 1);
+  s.UnitsPartText.assign(*quantity, blank + 1);
+  RewriteCubicCentimetres(*quantity);
+  return AnswerQuantity(*quantity);
+}
 
-  if (const auto scale = RecogniseTemperature(reply)) {
-    TemperatureReport report = ConvertTemperature(console_, reply, *scale);
+std::string Session::WithReuseApplied(std::string_view typed) {
+  auto& s = state_;
+  if (typed != "=" && !typed.empty()) return std::string(typed);
+  ReportCommand();
+  std::string line;
+  if (typed == "=") {
+    if (StartsWith(s.ReuseText, "0")) s.ReuseText.replace(0, 2, "0.");
+    line = s.ReuseText;
+  } else {
+    line = s.ReuseText == s.LastQuantityText ? s.ReuseText : s.RawAnswerText;
+  }
+  EraseAndRewrite(line);
+  return line;
+}
+
+std::optional<Session::Next> Session::QuantityCommand(const std::string& line) {
+  auto& s = state_;
+  if (line == "'") {
+    ReportCommand();
+    s.ReuseText = s.LastQuantityText;
+    ShowReuseNote(s.LastQuantityText, texts::kPreviousQuantityNote, Ending::LineEnd);
+    return Next::ReadAgain;
+  }
+  if (IsOneOf(line, kAnswerWords)) {
+    ReportCommand();
+    s.ReuseText = s.AbsAnswerText;
+    ShowReuseNote(s.RawAnswerText, texts::kRawAnswerNote, Ending::Stay);
+    return Next::ReadAgain;
+  }
+  if (IsOneOf(line, kClearWords)) {
+    ReportCommand();
+    console_.ClearTextArea();
+    return Next::NewCycle;
+  }
+  if (IsOneOf(line, kExchangeRateWords)) {
+    ShowExchangeRate();
+    return Next::PromptEntry;
+  }
+  if (const auto subject = HelpWordSubject(line)) {
+    ShowHelp(*subject);
+    return Next::NewCycle;
+  }
+  if (!line.empty() && IsExitCharacter(line[0])) {
+    ReportCommand();
+    RequestExit();
+  }
+  return std::nullopt;
+}
+
+Session::Next Session::AnswerQuantity(std::string& quantity) {
+  auto& s = state_;
+  if (const auto scale = RecogniseTemperature(quantity)) {
+    TemperatureReport report = ConvertTemperature(console_, quantity, *scale);
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Temperature);
     outcome.rows = std::move(report.rows);
     outcome.values = std::move(report.values);
@@ -217,29 +232,29 @@ std::optional<Session::Next> Session::HandleQuantityLine(std::string& reply) {
     return Next::NewCycle;
   }
   EngineContext engine = Engine();
-  if (reply.front() == '?') {
+  if (quantity.front() == '?') {
     s.SpecSign = +1;
-    ReportDimensions(ShowDimensionality(engine, std::string_view(reply).substr(1)));
+    ReportDimensions(ShowDimensionality(engine, std::string_view(quantity).substr(1)));
     return Next::NewCycle;
   }
-  if (reply.front() == '-') {
+  if (quantity.front() == '-') {
     console_.PrintLine(texts::kNegativeSign);
     ReportFailure({std::string(texts::kNegativeSign)});
     s.LastQuantityText = s.SavedQuantityText;
     return Next::PromptEntry;
   }
   bool pairingError = false;
-  s.runningValue = EvaluateNumber(reply, pairingError);
+  s.runningValue = EvaluateNumber(quantity, pairingError);
   if (pairingError) console_.PrintLine(PairingErrorMessage());
   if (s.runningValue == 0) {
     ShowNumericInputMessage(console_);
     ReportFailure(pairingError ? std::vector<std::string>{std::string(PairingErrorMessage())} : NumericInputMessage());
     return Next::NewCycle;
   }
-  const std::size_t unitsStart = reply.find(' ');
   s.SpecSign = +1;
+  const std::size_t unitsStart = quantity.find(' ');
   ParseUnitSpec(engine, unitsStart == std::string::npos ? std::string_view{}
-                                                        : std::string_view(reply).substr(unitsStart + 1));
+                                                        : std::string_view(quantity).substr(unitsStart + 1));
   TargetQuestion();
   return Next::NewCycle;
 }

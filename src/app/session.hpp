@@ -20,6 +20,11 @@ namespace tambrell {
 // temperature, "?" and units.
 bool AnswersWithoutTarget(std::string_view line);
 
+// A quantity line as the dialogue reads it once the underscores are gone:
+// the number part kept to its characters, then the units; none when there
+// is no blank with units after it (the input-error screen).
+std::optional<std::string> QuantityLineOf(std::string_view typed);
+
 class Session {
  public:
   explicit Session(Console& console) : console_(console) {}
@@ -44,8 +49,9 @@ class Session {
   void SetListener(RequestListener* listener) { listener_ = listener; }
 
  private:
-  // Where the dialogue goes after a quantity line or a target reply.
-  enum class Next { NewCycle, PromptEntry };
+  // Where the dialogue goes after a quantity line or a target reply: a new
+  // cycle, the prompt again, or a reading again below a note.
+  enum class Next { NewCycle, PromptEntry, ReadAgain };
   enum class TargetNext { Done, TargetPrompt, PromptEntry, ReRead };
 
   // True when the listener wants no further line.
@@ -57,9 +63,14 @@ class Session {
 
   // One request from the "CONVERT WHAT?" reading on.
   void QuantityRequest();
-  // Handles one typed quantity line (reworked in place); returns what comes
-  // next, or nullopt to read again at the same place.
-  std::optional<Next> HandleQuantityLine(std::string& reply);
+  // One typed quantity line, in steps: the reuse replies ("=", Enter) put
+  // a remembered line in its place; a command word is carried out; what is
+  // left is cleaned into a quantity line and answered.
+  Next HandleQuantityLine(std::string_view typed);
+  std::string WithReuseApplied(std::string_view typed);
+  std::optional<Next> QuantityCommand(const std::string& line);
+  // The quantity's number has its brackets worked out in place.
+  Next AnswerQuantity(std::string& quantity);
   void TargetQuestion();
   TargetNext HandleTargetReply(std::string& reply);
   void ShowTargetPrompt();
@@ -82,9 +93,8 @@ class Session {
   UnitDatabase units_;
   CycleState state_;
   TermMemo terms_;
-  // The replies being handled, kept from line to line so that their room is
-  // reused.
-  std::string quantityReply_;
+  // The target reply being handled, kept from line to line so that its room
+  // is reused.
   std::string targetReply_;
   Answer answer_;  // the last answer shown
   double exchangeRate_ = kDefaultExchangeRate;
