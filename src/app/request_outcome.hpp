@@ -44,8 +44,8 @@ struct RequestOutcome {
   }
 };
 
-// Told of each request as it ends. A session with a listener hands help
-// subjects to it instead of running the interactive help.
+// Told of each request as it ends: an observer, which changes nothing of
+// what the dialogue does.
 class RequestListener {
  public:
   virtual ~RequestListener() = default;
@@ -58,9 +58,19 @@ class RequestListener {
     (void)rate;
     (void)heldNoNumber;
   }
+};
+
+// What a run of the dialogue without a screen decides besides its keys:
+// where a help subject goes instead of the interactive help chain, which
+// waits for keys that such a run does not have, and when no further line
+// is wanted.
+class ScreenlessControl {
+ public:
+  virtual ~ScreenlessControl() = default;
+  virtual void HelpAsked(HelpSubject subject) = 0;
   // Asked before each new line is read: false ends the dialogue's run
   // there, as if the lines had run out.
-  virtual bool WantsMore() const { return true; }
+  virtual bool WantsMore() const = 0;
 };
 
 }  // namespace tambrell

@@ -25,9 +25,9 @@ std::string TypedFromUtf8(std::string_view utf8);
 
 // The keyboard of a request without a screen: the lines, each ended by
 // Enter, and Enter for every one-key question. The keys end with the lines.
-class LineKeys final : public KeySource {
+class RequestLineKeys final : public KeySource {
  public:
-  explicit LineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
+  explicit RequestLineKeys(std::function<std::optional<std::string>()> nextLine) : nextLine_(std::move(nextLine)) {}
 
   std::optional<Key> Next(bool) override {
     if (singleKey_) {
@@ -54,7 +54,7 @@ class LineKeys final : public KeySource {
 
 // What a run of the dialogue came to. With `oneRequest` it lets the
 // dialogue read no further once a request has come to an outcome.
-class Collector final : public RequestListener, public AnswerLog {
+class Collector final : public RequestListener, public ScreenlessControl, public AnswerLog {
  public:
   void Outcome(const RequestOutcome& outcome) override {
     outcomes.push_back(outcome);
@@ -65,6 +65,8 @@ class Collector final : public RequestListener, public AnswerLog {
     targetPending = true;
   }
   void ExchangeRateTaken(double, bool heldNoNumber) override { rateHeldNoNumber = heldNoNumber; }
+  // The subject's outcome has been collected: its pages are printed from it.
+  void HelpAsked(HelpSubject) override {}
   bool WantsMore() const override {
     return !oneRequest || std::none_of(outcomes.begin(), outcomes.end(), [](const RequestOutcome& outcome) {
       return outcome.kind != OutcomeKind::DialogueCommand;
@@ -95,6 +97,7 @@ class ScreenlessDialogue {
  public:
   ScreenlessDialogue() : keys_([this] { return NextLine(); }), console_(keys_, presenter_), session_(console_) {
     session_.SetListener(&collector);
+    session_.SetScreenlessControl(&collector);
     console_.SetAnswerLog(&collector);
   }
 
@@ -136,7 +139,7 @@ class ScreenlessDialogue {
 
   std::function<std::optional<std::string>()> given_;
   bool ended_ = false;
-  LineKeys keys_;
+  RequestLineKeys keys_;
   NullPresenter presenter_;
   Console console_;
   Session session_;

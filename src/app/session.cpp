@@ -61,7 +61,7 @@ bool AnswersWithoutTarget(std::string_view line) {
   return RecogniseTemperature(*quantity) || quantity->front() == '?';
 }
 
-bool Session::ListenerDone() const { return listener_ != nullptr && !listener_->WantsMore(); }
+bool Session::ListenerDone() const { return screenless_ != nullptr && !screenless_->WantsMore(); }
 
 void Session::RunCycles() {
   while (!ListenerDone()) {
@@ -94,10 +94,11 @@ void Session::ReportFailure(std::vector<std::string> message, std::string unknow
 void Session::ReportCommand() { Report(RequestOutcome::Of(OutcomeKind::DialogueCommand)); }
 
 void Session::ShowHelp(HelpSubject subject) {
-  if (listener_ != nullptr) {
-    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Help);
-    outcome.subject = subject;
-    Report(std::move(outcome));
+  RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Help);
+  outcome.subject = subject;
+  Report(std::move(outcome));
+  if (screenless_ != nullptr) {
+    screenless_->HelpAsked(subject);
     return;
   }
   if (subject == HelpSubject::Disclaimer) {

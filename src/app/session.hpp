@@ -44,9 +44,11 @@ class Session {
   double exchangeRate() const { return exchangeRate_; }
   const UnitDatabase& units() const { return units_; }
 
-  // Each request's outcome goes to `listener` too; help subjects then go
-  // only there.
+  // Each request's outcome goes to `listener` too.
   void SetListener(RequestListener* listener) { listener_ = listener; }
+  // Run without a screen: help subjects go to `control`, which also says
+  // when no further line is wanted.
+  void SetScreenlessControl(ScreenlessControl* control) { screenless_ = control; }
 
  private:
   // Where the dialogue goes after a quantity line or a target reply: a new
@@ -54,7 +56,7 @@ class Session {
   enum class Next { NewCycle, PromptEntry, ReadAgain };
   enum class TargetNext { Done, TargetPrompt, PromptEntry, ReRead };
 
-  // True when the listener wants no further line.
+  // True when a run without a screen wants no further line.
   bool ListenerDone() const;
   void StartCycle();
   void PrintQuantityPromptRow();
@@ -79,7 +81,7 @@ class Session {
 
   std::optional<double> AskExchangeRate();
   void ShowExchangeRate();
-  // Shows a help subject, or hands it to the listener.
+  // Shows a help subject, or hands it to the screenless control.
   void ShowHelp(HelpSubject subject);
   void Report(RequestOutcome outcome);
   void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {},
@@ -99,6 +101,7 @@ class Session {
   Answer answer_;  // the last answer shown
   double exchangeRate_ = kDefaultExchangeRate;
   RequestListener* listener_ = nullptr;
+  ScreenlessControl* screenless_ = nullptr;
   LazyWordCompleter completer_{units_};
 };
 

@@ -118,14 +118,14 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     return TargetNext::Done;
   }
   ShowResult(engine, answer_);
-  if (listener_ != nullptr) {
+  if (listener_ != nullptr) {  // the rows are built only for someone to read them
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);
     const auto rows = AnswerRows(answer_, state_);
     outcome.rows.assign(rows.begin(), rows.end());
     outcome.values = {answer_.value};
     outcome.quantityRow = s.LastQuantityText;
     outcome.targetRow = s.LastTargetText;
-    listener_->Outcome(outcome);
+    Report(std::move(outcome));
   }
   return TargetNext::Done;
 }
