@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "console/control_flow.hpp"
+#include "terminal/cooked_terminal_keys.hpp"
 #include "terminal/curses_presenter.hpp"
 #include "terminal/history_store.hpp"
-#include "terminal/line_keys.hpp"
 #include "terminal/line_presenter.hpp"
 #include "terminal/pipe_keys.hpp"
 #include "terminal/signal_relay.hpp"
@@ -36,7 +36,7 @@ bool RunToEnd(ProgramBody program, Console& console) {
 int RunInLines(ProgramBody program) {
   SignalRelay signals;
   LinePresenter presenter(STDOUT_FILENO);
-  LineKeySource keys(STDIN_FILENO, signals, [&presenter] { presenter.EndUsersLine(); });
+  CookedTerminalKeys keys(STDIN_FILENO, signals, [&presenter] { presenter.EndUsersLine(); });
   Console console(keys, presenter);
   presenter.Follow(console.screen());
   presenter.TypingWhile([&keys] { return keys.LineInProgress(); });

@@ -1,6 +1,5 @@
 #include "terminal/terminal_keys.hpp"
 
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cerrno>
 
 #include "console/control_flow.hpp"
+#include "terminal/terminal_wait.hpp"
 
 namespace tambrell {
 namespace {
@@ -25,18 +25,14 @@ std::optional<Key> TerminalKeySource::Next(bool wait) {
     if (auto key = parser_.Take()) return key;
     if (ended_) throw EndOfInputSignal{};
 
-    std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {signals_.ReadFd(), POLLIN, 0}}};
-    const int ready = poll(watched.data(), watched.size(), PollTimeout(wait));
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      throw EndOfInputSignal{};
+    switch (AwaitTerminal(fd_, signals_, PollTimeout(wait), [this](int signal) { HandleSignal(signal); })) {
+      case TerminalWake::Input: ReadInput(); break;
+      case TerminalWake::Closed: ended_ = true; break;
+      case TerminalWake::TimedOut:
+        if (!wait) return std::nullopt;
+        break;
+      case TerminalWake::Interrupted: break;
     }
-    if (watched[1].revents & POLLIN) {
-      while (auto signal = signals_.Take()) HandleSignal(*signal);
-    }
-    if (watched[0].revents & POLLNVAL) ended_ = true;
-    else if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
-    if (ready == 0 && !wait) return std::nullopt;
   }
 }
 

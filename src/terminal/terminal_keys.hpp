@@ -2,11 +2,12 @@
 // KeyParser. A key wait sleeps in poll() (no spinning), with a timeout only
 // while an Esc waits to be told from the start of a sequence.
 //
-// Signals reach the wait through the SignalRelay's pipe and are handled in
-// program order: Ctrl-C asks the program to exit through its closing screen
-// (ExitSignal), SIGTERM and SIGHUP end it at once (EndOfInputSignal), a size
-// change redraws, and Ctrl-Z gives the terminal back, stops, and takes it
-// again on resume. The end of input ends the program at once.
+// Signals reach the wait (AwaitTerminal) through the SignalRelay's pipe and
+// are handled in program order: Ctrl-C asks the program to exit through its
+// closing screen (ExitSignal), SIGTERM and SIGHUP end it at once
+// (EndOfInputSignal), a size change redraws, and Ctrl-Z gives the terminal
+// back, stops, and takes it again on resume. The end of input ends the
+// program at once.
 #pragma once
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // Keys taken from whole lines, as a terminal in its own line mode gives
 // them; a pipe stands in for the terminal.
-#include "terminal/line_keys.hpp"
+#include "terminal/cooked_terminal_keys.hpp"
 
 #include <unistd.h>
 
@@ -30,9 +30,9 @@ struct PipeEnds {
   int write = -1;
 };
 
-class LineKeysTest : public ::testing::Test {
+class CookedTerminalKeysTest : public ::testing::Test {
  protected:
-  ~LineKeysTest() override {
+  ~CookedTerminalKeysTest() override {
     close(readFd_);
     EndInput();
   }
@@ -64,10 +64,10 @@ class LineKeysTest : public ::testing::Test {
   int writeFd_ = ends_.write;
   SignalRelay signals_;
   int interruptions_ = 0;
-  LineKeySource keys_{readFd_, signals_, [this] { ++interruptions_; }};
+  CookedTerminalKeys keys_{readFd_, signals_, [this] { ++interruptions_; }};
 };
 
-TEST_F(LineKeysTest, ALineBecomesItsCharactersAndEnterAndNothingIsReadAhead) {
+TEST_F(CookedTerminalKeysTest, ALineBecomesItsCharactersAndEnterAndNothingIsReadAhead) {
   Type("10 KM\nMILES\n");
   EXPECT_EQ(LineKeys(), Chars("10 KM"));
   EXPECT_FALSE(keys_.LineInProgress());
@@ -75,7 +75,7 @@ TEST_F(LineKeysTest, ALineBecomesItsCharactersAndEnterAndNothingIsReadAhead) {
   EXPECT_EQ(LineKeys(), Chars("MILES"));
 }
 
-TEST_F(LineKeysTest, OnlyPrintableGlyphsOfALineAreKept) {
+TEST_F(CookedTerminalKeysTest, OnlyPrintableGlyphsOfALineAreKept) {
   struct Case {
     const char* what;
     std::string typed;
@@ -94,7 +94,7 @@ TEST_F(LineKeysTest, OnlyPrintableGlyphsOfALineAreKept) {
   }
 }
 
-TEST_F(LineKeysTest, ASingleKeyIsTheFirstCharacterOfALineAndTheRestGoes) {
+TEST_F(CookedTerminalKeysTest, ASingleKeyIsTheFirstCharacterOfALineAndTheRestGoes) {
   Type("rxyz\n\n10 KM\n");
   keys_.Expect(Reading::Key);
   EXPECT_EQ(keys_.Next(true), Key::Char('r'));
@@ -103,7 +103,7 @@ TEST_F(LineKeysTest, ASingleKeyIsTheFirstCharacterOfALineAndTheRestGoes) {
   EXPECT_EQ(LineKeys(), Chars("10 KM"));
 }
 
-TEST_F(LineKeysTest, EndOfInputAsksForTheExitOnceThenEndsTheProgram) {
+TEST_F(CookedTerminalKeysTest, EndOfInputAsksForTheExitOnceThenEndsTheProgram) {
   Type("half a line");
   EndInput();
   EXPECT_EQ(LineKeys(), Chars("half a line"));
@@ -111,7 +111,7 @@ TEST_F(LineKeysTest, EndOfInputAsksForTheExitOnceThenEndsTheProgram) {
   EXPECT_THROW(keys_.Next(true), EndOfInputSignal);
 }
 
-TEST_F(LineKeysTest, CtrlCBreaksTheLineAndAsksForTheExit) {
+TEST_F(CookedTerminalKeysTest, CtrlCBreaksTheLineAndAsksForTheExit) {
   raise(SIGINT);  // caught by the relay, handled at the wait
   EXPECT_THROW(keys_.Next(true), ExitSignal);
   EXPECT_EQ(interruptions_, 1);

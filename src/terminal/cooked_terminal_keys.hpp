@@ -1,13 +1,14 @@
-// Keys from a terminal left in its own line mode: the terminal edits and
-// echoes a line, and the source hands it to the program as its characters
-// (UTF-8 mapped to code page 437, control characters and key sequences
-// dropped) followed by Enter. A single key is the first character of the
-// next line, Enter for an empty one; the rest of that line goes.
+// Keys from a terminal left in its own (cooked) line mode: the terminal
+// edits and echoes a line, and the source hands it to the program as its
+// characters (UTF-8 mapped to code page 437, control characters and key
+// sequences dropped) followed by Enter. A single key is the first character
+// of the next line, Enter for an empty one; the rest of that line goes.
 //
-// Signals reach the wait through the SignalRelay's pipe: Ctrl-C asks the
-// program to exit through its closing screen, as does the end of input
-// (Ctrl-D on an empty line); SIGTERM and SIGHUP, and a terminal that hangs
-// up, end it at once. Ctrl-Z stops the program; nothing needs giving back.
+// Signals reach the wait (AwaitTerminal) through the SignalRelay's pipe:
+// Ctrl-C asks the program to exit through its closing screen, as does the
+// end of input (Ctrl-D on an empty line); SIGTERM and SIGHUP, and a terminal
+// that hangs up, end it at once. Ctrl-Z stops the program; nothing needs
+// giving back.
 #pragma once
 
 #include <cstddef>
@@ -20,11 +21,11 @@
 
 namespace tambrell {
 
-class LineKeySource final : public KeySource {
+class CookedTerminalKeys final : public KeySource {
  public:
   // `interrupted` is called at Ctrl-C, before the program is asked to exit:
   // the terminal has echoed it after what was typed, on the same line.
-  LineKeySource(int fd, SignalRelay& signals, std::function<void()> interrupted)
+  CookedTerminalKeys(int fd, SignalRelay& signals, std::function<void()> interrupted)
       : fd_(fd), signals_(signals), interrupted_(std::move(interrupted)) {}
 
   // Without `wait`, only the keys of a line already taken count.

@@ -1,6 +1,5 @@
-#include "terminal/line_keys.hpp"
+#include "terminal/cooked_terminal_keys.hpp"
 
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "console/control_flow.hpp"
 #include "terminal/key_parser.hpp"
+#include "terminal/terminal_wait.hpp"
 
 namespace tambrell {
 namespace {
@@ -32,7 +32,7 @@ std::vector<Key> KeysOfLine(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<Key> LineKeySource::Next(bool wait) {
+std::optional<Key> CookedTerminalKeys::Next(bool wait) {
   if (LineInProgress()) return keys_[next_++];
   if (!wait) return std::nullopt;
   std::vector<Key> line = TakeLine();
@@ -43,7 +43,7 @@ std::optional<Key> LineKeySource::Next(bool wait) {
   return keys_[next_++];
 }
 
-std::vector<Key> LineKeySource::TakeLine() {
+std::vector<Key> CookedTerminalKeys::TakeLine() {
   keys_.clear();
   next_ = 0;
   while (!HaveWholeLine()) {
@@ -54,16 +54,12 @@ std::vector<Key> LineKeySource::TakeLine() {
       exitRequested_ = true;
       RequestExit();
     }
-    std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {signals_.ReadFd(), POLLIN, 0}}};
-    if (poll(watched.data(), watched.size(), -1) < 0) {
-      if (errno == EINTR) continue;
-      throw EndOfInputSignal{};
+    switch (AwaitTerminal(fd_, signals_, -1, [this](int signal) { HandleSignal(signal); })) {
+      case TerminalWake::Input: ReadInput(); break;
+      case TerminalWake::Closed: throw EndOfInputSignal{};
+      case TerminalWake::Interrupted:
+      case TerminalWake::TimedOut: break;
     }
-    if (watched[1].revents & POLLIN) {
-      while (auto signal = signals_.Take()) HandleSignal(*signal);
-    }
-    if (watched[0].revents & POLLNVAL) throw EndOfInputSignal{};
-    if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
   }
   const std::size_t end = std::min(bytes_.find('\n'), bytes_.size());
   std::vector<Key> line = KeysOfLine(std::string_view(bytes_).substr(0, end));
@@ -72,7 +68,7 @@ std::vector<Key> LineKeySource::TakeLine() {
   return line;
 }
 
-void LineKeySource::ReadInput() {
+void CookedTerminalKeys::ReadInput() {
   std::array<char, 1024> buffer{};
   const auto n = read(fd_, buffer.data(), buffer.size());
   if (n > 0) {
@@ -84,7 +80,7 @@ void LineKeySource::ReadInput() {
   }
 }
 
-void LineKeySource::HandleSignal(int signal) {
+void CookedTerminalKeys::HandleSignal(int signal) {
   switch (signal) {
     case SIGINT:
       if (interrupted_) interrupted_();
