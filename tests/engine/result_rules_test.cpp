@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "engine/target_endings.hpp"
 
 namespace tambrell {
 namespace {
