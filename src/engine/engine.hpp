@@ -48,11 +48,6 @@ void ComputeAnswer(CycleState& state, Answer& answer);
 std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state);
 // The same, shown: the target row in its display form and the three rows.
 void ShowResult(EngineContext& context, Answer& answer);
-inline Answer ShowResult(EngineContext& context) {
-  Answer answer;
-  ShowResult(context, answer);
-  return answer;
-}
 
 // The dimensions of state.DimensionBalance: positive ones, then PER and the
 // negative ones.

@@ -189,10 +189,6 @@ void TrimTrailingPairs(Digits& d) {
 
 }  // namespace
 
-AnswerLayout LayoutAnswer(double value, bool currency) {
-  return LayoutAnswer(value, currency, NumberToText(std::fabs(value)));
-}
-
 AnswerLayout LayoutAnswer(double value, bool currency, std::string_view raw) {
   Digits d;
   d.value = std::fabs(value);

@@ -25,12 +25,10 @@ struct AnswerLayout {
   bool effectivelyExact = false;
 };
 
-// Lays out `value` for the RESULT row. `currency` shows the fraction to four
-// places at most. Negative values are laid out by their magnitude and keep
-// their sign.
-AnswerLayout LayoutAnswer(double value, bool currency);
-// The same for a caller that has the shortest text of the magnitude already:
-// `magnitudeText` is NumberToText(|value|).
+// Lays out `value` for the RESULT row from `magnitudeText`, the shortest
+// text of its magnitude (NumberToText(|value|)). `currency` shows the
+// fraction to four places at most. Negative values are laid out by their
+// magnitude and keep their sign.
 AnswerLayout LayoutAnswer(double value, bool currency, std::string_view magnitudeText);
 
 }  // namespace tambrell
