@@ -28,7 +28,7 @@ struct EngineContext {
 // Parses a unit specification with state.SpecSign, applying every term to
 // state.runningValue and state.DimensionBalance and writing the display
 // texts. On an undefined unit or a bad power it prints the message and
-// ends the request (EndRequest).
+// ends the request (FailRequest).
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
 // The answer of a conversion; its rows also name the target text and the

@@ -50,19 +50,19 @@ std::vector<Key> LineKeySource::TakeLine() {
     if (inputEnded_) {
       // Text before the end of input is a line of its own.
       if (!bytes_.empty()) break;
-      if (exitRequested_) throw EndOfInputSignal{};
+      if (exitRequested_) RaiseEndOfInput();
       exitRequested_ = true;
       RequestExit();
     }
     std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {signals_.ReadFd(), POLLIN, 0}}};
     if (poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) continue;
-      throw EndOfInputSignal{};
+      RaiseEndOfInput();
     }
     if (watched[1].revents & POLLIN) {
       while (auto signal = signals_.Take()) HandleSignal(*signal);
     }
-    if (watched[0].revents & POLLNVAL) throw EndOfInputSignal{};
+    if (watched[0].revents & POLLNVAL) RaiseEndOfInput();
     if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
   }
   const std::size_t end = std::min(bytes_.find('\n'), bytes_.size());
@@ -80,7 +80,7 @@ void LineKeySource::ReadInput() {
   } else if (n == 0) {
     inputEnded_ = true;  // Ctrl-D
   } else if (errno != EINTR && errno != EAGAIN) {
-    throw EndOfInputSignal{};  // the terminal hung up
+    RaiseEndOfInput();  // the terminal hung up
   }
 }
 
@@ -90,7 +90,7 @@ void LineKeySource::HandleSignal(int signal) {
       if (interrupted_) interrupted_();
       RequestExit();
     case SIGTERM:
-    case SIGHUP: throw EndOfInputSignal{};
+    case SIGHUP: RaiseEndOfInput();
     case SIGTSTP: raise(SIGSTOP); break;
     default: break;  // a size change means nothing to lines
   }

@@ -23,13 +23,13 @@ std::optional<Key> TerminalKeySource::Next(bool wait) {
       parser_.Idle(std::chrono::duration_cast<milliseconds>(Clock::now() - lastByte_));
     }
     if (auto key = parser_.Take()) return key;
-    if (ended_) throw EndOfInputSignal{};
+    if (ended_) RaiseEndOfInput();
 
     std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {signals_.ReadFd(), POLLIN, 0}}};
     const int ready = poll(watched.data(), watched.size(), PollTimeout(wait));
     if (ready < 0) {
       if (errno == EINTR) continue;
-      throw EndOfInputSignal{};
+      RaiseEndOfInput();
     }
     if (watched[1].revents & POLLIN) {
       while (auto signal = signals_.Take()) HandleSignal(*signal);
@@ -65,7 +65,7 @@ void TerminalKeySource::HandleSignal(int signal) {
   switch (signal) {
     case SIGINT: RequestExit();
     case SIGTERM:
-    case SIGHUP: throw EndOfInputSignal{};
+    case SIGHUP: RaiseEndOfInput();
     case SIGWINCH: control_.Resized(); break;
     case SIGTSTP:
       control_.Suspend();
