@@ -74,7 +74,10 @@ bool Holds(const TargetRule& rule, std::string_view text, std::string_view plura
   return termtext::Holds(rule.test, text, rule.word);
 }
 
-void RewriteText(const TargetRule& rule, std::string& text) {
+// A rule that holds rewrites the text, takes away the ending the result
+// would add, and fixes the form. Gives whether it held.
+bool ApplyIfHolds(const TargetRule& rule, std::string& text, std::string& pluralSuffix, bool& fixedFormFlag) {
+  if (!Holds(rule, text, pluralSuffix)) return false;
   switch (rule.rewrite) {
     case Rewrite::Keep:
       break;
@@ -85,6 +88,9 @@ void RewriteText(const TargetRule& rule, std::string& text) {
       text.replace(0, rule.word.size(), rule.replacement);
       break;
   }
+  pluralSuffix.clear();
+  fixedFormFlag = true;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -121,10 +127,7 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
   if (checked::SingleAboveOne(runningValue)) {
     termtext::SetText(pluralSuffix, "s");
     for (const TargetRule& rule : kPluralTargetRules) {
-      if (!Holds(rule, targetText, pluralSuffix)) continue;
-      RewriteText(rule, targetText);
-      pluralSuffix.clear();
-      fixedFormFlag = true;
+      ApplyIfHolds(rule, targetText, pluralSuffix, fixedFormFlag);
     }
   } else if (runningValue <= 1 || fixedFormFlag) {
     // A double just above 1 that rounds to 1 in single precision keeps the
@@ -136,11 +139,7 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
   const std::span<const TargetRule> irregular =
       aboveOne ? std::span<const TargetRule>(kFeetAboveOne) : kFeetOneOrLess;
   for (const TargetRule& rule : irregular) {
-    if (!Holds(rule, targetText, pluralSuffix)) continue;
-    RewriteText(rule, targetText);
-    pluralSuffix.clear();
-    fixedFormFlag = true;
-    break;
+    if (ApplyIfHolds(rule, targetText, pluralSuffix, fixedFormFlag)) break;
   }
 }
 

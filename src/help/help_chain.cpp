@@ -26,6 +26,11 @@ void LeaveHelp(Console& console, const ChainStep& step) {
   console.MoveCursor(promptRow - step.rowsUp);
 }
 
+// The page number (from 1) of a screen among the pages that start at `first`.
+constexpr int PageFrom(ChainScreen first, ChainScreen screen) {
+  return static_cast<int>(screen) - static_cast<int>(first) + 1;
+}
+
 // Draws one screen that is followed by its prompt from the table.
 void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen) {
   switch (screen) {
@@ -36,8 +41,7 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::PseudoUnits2:
     case ChainScreen::PseudoUnits3:
       console.ClearScreen();
-      ShowPseudoUnitsPage(console,
-                          static_cast<int>(screen) - static_cast<int>(ChainScreen::PseudoUnits1) + 1);
+      ShowPseudoUnitsPage(console, PageFrom(ChainScreen::PseudoUnits1, screen));
       break;
     case ChainScreen::MetricPrefixes:
       ShowPrefixPage(console, units);
@@ -51,8 +55,7 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::SiDefinitions3:
     case ChainScreen::SiDefinitions4:
     case ChainScreen::SiDefinitions5:
-      ShowSiDefinitionsPage(console,
-                            static_cast<int>(screen) - static_cast<int>(ChainScreen::SiDefinitions1) + 1);
+      ShowSiDefinitionsPage(console, PageFrom(ChainScreen::SiDefinitions1, screen));
       break;
     case ChainScreen::Disclaimer:
       ShowDisclaimerPage(console, DisclaimerForm::Help);
@@ -87,7 +90,8 @@ constexpr HelpSubject SubjectOf(ChainScreen screen) {
 // Walks the chain from the subject's first screen: draws each screen and
 // hands it to `drawn`, going round the circle for as long as `drawn` goes on.
 // The one order of the screens, for the help on the screen and as text.
-void WalkHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject, const ScreenDrawn& drawn) {
+void WalkHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject,
+                   const ScreenDrawn& drawn) {
   console.SetColour(kNormalColour);
   int step = EntryStep(subject);
   while (true) {
