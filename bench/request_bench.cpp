@@ -48,7 +48,8 @@ void MilesPerHourToKilometresPerHour(benchmark::State& bench, bool remembered) {
     state.LastTargetText = "KILOMETRES PER HOUR";
     state.SpecSign = -1;
     ParseUnitSpec(context, "KILOMETRES PER HOUR");
-    ShowResult(context);
+    Answer answer;
+    ShowResult(context, answer);
     benchmark::DoNotOptimize(state.runningValue);
   }
 }

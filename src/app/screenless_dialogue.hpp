@@ -36,7 +36,7 @@ class RequestLineKeys final : public KeySource {
     }
     if (!line_) {
       line_ = nextLine_();
-      if (!line_) throw EndOfInputSignal{};
+      if (!line_) RaiseEndOfInput();
       at_ = 0;
     }
     if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));

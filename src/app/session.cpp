@@ -102,7 +102,7 @@ void Session::ShowHelp(HelpSubject subject) {
     return;
   }
   if (subject == HelpSubject::Disclaimer) {
-    ShowDisclaimerPage(console_, state_.DisclaimerMode);
+    ShowDisclaimerPage(console_, DisclaimerForm::Help);
   } else {
     RunHelpChain(console_, units_, subject);
   }

@@ -102,7 +102,7 @@ void Session::ShowExchangeRate() {
 
 void Session::ExitProgram() {
   state_.DisclaimerMode = 1;
-  ShowDisclaimerPage(console_, state_.DisclaimerMode);
+  ShowDisclaimerPage(console_, DisclaimerForm::Closing);
   console_.presenter().Present(console_.screen());
 }
 

@@ -1,14 +1,21 @@
-// The three non-local exits of a request. Each is raised through one
-// [[noreturn]] function and caught only by the main loop (app/).
+// The four exceptions that leave the dialogue's normal course, each raised
+// through its one [[noreturn]] function, with the places that catch them.
+// Nothing else leaves the dialogue: the std::exception errors of setting up
+// (a terminal that cannot be used, a signal pipe that cannot be made, unit
+// records out of shape) reach main.cpp; the history file's errors stay in
+// terminal/history_store.cpp; the checks on fixed texts fail the compile.
+// The unit parser (engine/unit_parser.cpp) puts back its spelling flags and
+// passes any of the four on.
 #pragma once
 
-#include <exception>
 #include <string>
+#include <utility>
 
 namespace tambrell {
 
 // A request that cannot be answered: its message, one row as the dialogue
 // prints it at the cursor, ends the request and a new cycle starts.
+// Caught by Session::RunCycles (app/session.cpp), which prints and reports it.
 enum class FailureKind { PowerError, UndefinedUnit };
 struct RequestFailure {
   FailureKind kind;
@@ -22,6 +29,10 @@ struct RequestFailure {
 }
 
 // What a built-in operation failed at. Every kind ends in the same notice.
+// Caught by Session::RunCycles (app/session.cpp), which shows the notice and
+// starts a new cycle; two readings of a number take their fallback instead:
+// the exchange rate (app/startup.cpp) and the raw answer read back
+// (engine/result.cpp).
 enum class FaultKind {
   Overflow,        // a result beyond the double range
   DivisionByZero,  // a division, or an integer division, by zero
@@ -34,12 +45,20 @@ struct FaultSignal {
 };
 [[noreturn]] inline void RaiseFault(FaultKind kind) { throw FaultSignal{kind}; }
 
-// The user asked to leave: show the closing screen and end the program.
+// The user asked to leave (an exit command, or Ctrl-C): show the closing
+// screen and end the program. Caught by RunProgram (app/program.cpp), which
+// shows it; by the screenless dialogue (app/screenless_dialogue.hpp), which
+// then reads no more; and by RunToEnd (terminal/run_modes.cpp) for a Ctrl-C
+// raised where the program itself could not take it.
 struct ExitSignal {};
 [[noreturn]] inline void RequestExit() { throw ExitSignal{}; }
 
-// The keyboard has gone away (standard input closed, the terminal hung up, or
-// a test script ran out of keys). The program ends at once.
+// The keyboard has gone away (standard input closed, the terminal hung up, a
+// SIGTERM, or a test script ran out of keys). The program ends at once.
+// Raised by the key sources; caught by RunToEnd (terminal/run_modes.cpp) and
+// by the screenless dialogue (app/screenless_dialogue.hpp), whose reading of
+// the given lines it ends.
 struct EndOfInputSignal {};
+[[noreturn]] inline void RaiseEndOfInput() { throw EndOfInputSignal{}; }
 
 }  // namespace tambrell

@@ -28,7 +28,7 @@ struct EngineContext {
 // Parses a unit specification with state.SpecSign, applying every term to
 // state.runningValue and state.DimensionBalance and writing the display
 // texts. On an undefined unit or a bad power it prints the message and
-// ends the request (EndRequest).
+// ends the request (FailRequest).
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
 // The answer of a conversion; its rows also name the target text and the
@@ -48,11 +48,6 @@ void ComputeAnswer(CycleState& state, Answer& answer);
 std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state);
 // The same, shown: the target row in its display form and the three rows.
 void ShowResult(EngineContext& context, Answer& answer);
-inline Answer ShowResult(EngineContext& context) {
-  Answer answer;
-  ShowResult(context, answer);
-  return answer;
-}
 
 // The dimensions of state.DimensionBalance: positive ones, then PER and the
 // negative ones.

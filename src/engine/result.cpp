@@ -8,6 +8,7 @@
 #include "console/number_text.hpp"
 #include "console/rows.hpp"
 #include "engine/engine.hpp"
+#include "engine/target_endings.hpp"
 
 namespace tambrell {
 namespace {

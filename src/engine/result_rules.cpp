@@ -5,39 +5,9 @@
 
 #include "console/ascii.hpp"
 #include "console/number_text.hpp"
-#include "engine/term_text.hpp"
-#include "engine/unit_ending_rules.hpp"
 
 namespace tambrell {
 namespace {
-
-// ---------------------------------------------------------------------------
-// Singular and plural of the target
-
-enum class Tri { Any, Yes, No };
-
-constexpr bool Matches(Tri wanted, bool actual) {
-  return wanted == Tri::Any || (wanted == Tri::Yes) == actual;
-}
-
-enum class PluralAction { None, DeleteS, InsertSuffix };
-
-struct PluralRow {
-  Tri endsInS;   // the character before the boundary is a lower-case "s"
-  Tri fixed;     // the fixed-form flag
-  Tri aboveOne;  // the answer exceeds 1
-  PluralAction action;
-};
-
-// At each boundary the first row that holds acts and ends the pass; a
-// boundary where none holds is passed over.
-constexpr std::array<PluralRow, 4> kPluralRows{{
-    {Tri::Yes, Tri::Any, Tri::Yes, PluralAction::None},
-    {Tri::Yes, Tri::No, Tri::No, PluralAction::DeleteS},
-    {Tri::Any, Tri::Yes, Tri::No, PluralAction::None},
-    {Tri::No, Tri::No, Tri::Any, PluralAction::InsertSuffix},
-}};
-
 
 // ---------------------------------------------------------------------------
 // Digits of the answer
@@ -77,7 +47,6 @@ constexpr std::size_t kExactDigitsText = 17;
 constexpr std::size_t kWidestMaskedInteger = 17;
 // Answers between this bound and 1 are shown without a digit mask.
 constexpr double kMaskBelowOneBound = 1e-14;
-
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -219,36 +188,6 @@ void TrimTrailingPairs(Digits& d) {
 }
 
 }  // namespace
-
-void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix,
-                        bool fixedForm, std::size_t from) {
-  for (std::size_t i = from + 2; i <= targetText.size(); ++i) {
-    if (i < targetText.size() && targetText[i] != '^' && targetText[i] != ' ') continue;
-    const bool endsInS = targetText[i - 1] == 's';
-    for (const PluralRow& row : kPluralRows) {
-      if (!Matches(row.endsInS, endsInS) || !Matches(row.fixed, fixedForm) ||
-          !Matches(row.aboveOne, value > 1)) {
-        continue;
-      }
-      if (row.action == PluralAction::DeleteS) targetText.erase(i - 1, 1);
-      if (row.action == PluralAction::InsertSuffix) targetText.insert(i, pluralSuffix);
-      return;
-    }
-  }
-}
-
-void ApplyTargetFixUps(std::string& targetText) {
-  for (const InvariantName& invariant : kInvariantNames) {
-    if (termtext::StartsWithUpper(targetText, invariant.start)) {
-      termtext::SetText(targetText, invariant.name);
-      return;
-    }
-  }
-}
-
-AnswerLayout LayoutAnswer(double value, bool currency) {
-  return LayoutAnswer(value, currency, NumberToText(std::fabs(value)));
-}
 
 AnswerLayout LayoutAnswer(double value, bool currency, std::string_view raw) {
   Digits d;

@@ -1,16 +1,20 @@
-// The singular or plural form of a target text as its terms come in.
+#include "engine/target_endings.hpp"
+
 #include <array>
 #include <span>
 
 #include "engine/checked_math.hpp"
+#include "engine/never_plural_names.hpp"
 #include "engine/term_text.hpp"
-#include "engine/unit_ending_rules.hpp"
 
 namespace tambrell {
 namespace {
 
 using termtext::EqualsUpper;
 using termtext::Test;
+
+// ---------------------------------------------------------------------------
+// The ending as the terms come in
 
 enum class Rewrite {
   Keep,     // the text stays as it is
@@ -29,9 +33,9 @@ struct TargetRule {
 // For a value above 1 in single precision: every rule that holds applies.
 constexpr std::array<TargetRule, 10> kPluralTargetRules{{
     {Test::Suffix, "MASS", Rewrite::Keep, ""},
-    {Test::Suffix, "LUX", Rewrite::Keep, ""},
-    {Test::Suffix, "HERTZ", Rewrite::Keep, ""},
-    {Test::Suffix, "SIEMENS", Rewrite::Keep, ""},
+    {Test::Suffix, kLux.upper, Rewrite::Keep, ""},
+    {Test::Suffix, kHertz.upper, Rewrite::Keep, ""},
+    {Test::Suffix, kSiemens.upper, Rewrite::Keep, ""},
     {Test::Prefix, "CENTURY", Rewrite::Leading, "Centuries"},
     {Test::Exact, "CUBICINCH", Rewrite::Whole, "CubicInches"},
     {Test::Exact, "INCH", Rewrite::Whole, "Inches"},
@@ -70,7 +74,10 @@ bool Holds(const TargetRule& rule, std::string_view text, std::string_view plura
   return termtext::Holds(rule.test, text, rule.word);
 }
 
-void RewriteText(const TargetRule& rule, std::string& text) {
+// A rule that holds rewrites the text, takes away the ending the result
+// would add, and fixes the form. Gives whether it held.
+bool ApplyIfHolds(const TargetRule& rule, std::string& text, std::string& pluralSuffix, bool& fixedFormFlag) {
+  if (!Holds(rule, text, pluralSuffix)) return false;
   switch (rule.rewrite) {
     case Rewrite::Keep:
       break;
@@ -81,7 +88,37 @@ void RewriteText(const TargetRule& rule, std::string& text) {
       text.replace(0, rule.word.size(), rule.replacement);
       break;
   }
+  pluralSuffix.clear();
+  fixedFormFlag = true;
+  return true;
 }
+
+// ---------------------------------------------------------------------------
+// The form settled for the answer
+
+enum class Tri { Any, Yes, No };
+
+constexpr bool Matches(Tri wanted, bool actual) {
+  return wanted == Tri::Any || (wanted == Tri::Yes) == actual;
+}
+
+enum class PluralAction { None, DeleteS, InsertSuffix };
+
+struct PluralRow {
+  Tri endsInS;   // the character before the boundary is a lower-case "s"
+  Tri fixed;     // the fixed-form flag
+  Tri aboveOne;  // the answer exceeds 1
+  PluralAction action;
+};
+
+// At each boundary the first row that holds acts and ends the pass; a
+// boundary where none holds is passed over.
+constexpr std::array<PluralRow, 4> kPluralRows{{
+    {Tri::Yes, Tri::Any, Tri::Yes, PluralAction::None},
+    {Tri::Yes, Tri::No, Tri::No, PluralAction::DeleteS},
+    {Tri::Any, Tri::Yes, Tri::No, PluralAction::None},
+    {Tri::No, Tri::No, Tri::Any, PluralAction::InsertSuffix},
+}};
 
 }  // namespace
 
@@ -90,10 +127,7 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
   if (checked::SingleAboveOne(runningValue)) {
     termtext::SetText(pluralSuffix, "s");
     for (const TargetRule& rule : kPluralTargetRules) {
-      if (!Holds(rule, targetText, pluralSuffix)) continue;
-      RewriteText(rule, targetText);
-      pluralSuffix.clear();
-      fixedFormFlag = true;
+      ApplyIfHolds(rule, targetText, pluralSuffix, fixedFormFlag);
     }
   } else if (runningValue <= 1 || fixedFormFlag) {
     // A double just above 1 that rounds to 1 in single precision keeps the
@@ -105,11 +139,33 @@ void AdjustTargetText(std::string& targetText, double runningValue, std::string&
   const std::span<const TargetRule> irregular =
       aboveOne ? std::span<const TargetRule>(kFeetAboveOne) : kFeetOneOrLess;
   for (const TargetRule& rule : irregular) {
-    if (!Holds(rule, targetText, pluralSuffix)) continue;
-    RewriteText(rule, targetText);
-    pluralSuffix.clear();
-    fixedFormFlag = true;
-    break;
+    if (ApplyIfHolds(rule, targetText, pluralSuffix, fixedFormFlag)) break;
+  }
+}
+
+void SettleTargetPlural(std::string& targetText, double value, std::string_view pluralSuffix,
+                        bool fixedForm, std::size_t from) {
+  for (std::size_t i = from + 2; i <= targetText.size(); ++i) {
+    if (i < targetText.size() && targetText[i] != '^' && targetText[i] != ' ') continue;
+    const bool endsInS = targetText[i - 1] == 's';
+    for (const PluralRow& row : kPluralRows) {
+      if (!Matches(row.endsInS, endsInS) || !Matches(row.fixed, fixedForm) ||
+          !Matches(row.aboveOne, value > 1)) {
+        continue;
+      }
+      if (row.action == PluralAction::DeleteS) targetText.erase(i - 1, 1);
+      if (row.action == PluralAction::InsertSuffix) targetText.insert(i, pluralSuffix);
+      return;
+    }
+  }
+}
+
+void ApplyTargetFixUps(std::string& targetText) {
+  for (const NeverPluralName& invariant : kNeverPluralNames) {
+    if (termtext::StartsWithUpper(targetText, invariant.start)) {
+      termtext::SetText(targetText, invariant.name);
+      return;
+    }
   }
 }
 

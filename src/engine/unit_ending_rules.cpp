@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/never_plural_names.hpp"
 #include "engine/term_text.hpp"
 
 namespace tambrell {
@@ -42,18 +43,18 @@ struct EndingRule {
   bool done;                 // no later rule is tried
 };
 
-constexpr EndingRule Invariant(const InvariantName& invariant) {
+constexpr EndingRule Invariant(const NeverPluralName& invariant) {
   return {Test::Prefix, invariant.start, invariant.name, 0, "", EndingValue::Empty, EndingValue::Keep, true};
 }
 
 // Tried in order on the term in capitals; the first that holds applies.
 constexpr std::array<EndingRule, 15> kEndingRules{{
-    Invariant(kInvariantNames[0]),  // HERTZ
-    Invariant(kInvariantNames[1]),  // LUX
-    {Test::Exact, "OC", kInvariantNames[2].name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    {Test::Exact, "OCS", kInvariantNames[2].name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
-    Invariant(kInvariantNames[2]),  // OTHERCURRENC
-    Invariant(kInvariantNames[3]),  // SIEMEN
+    Invariant(kHertz),
+    Invariant(kLux),
+    {Test::Exact, "OC", kOtherCurrency.name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
+    {Test::Exact, "OCS", kOtherCurrency.name, 0, "", EndingValue::Empty, EndingValue::Keep, true},
+    Invariant(kOtherCurrency),
+    Invariant(kSiemens),
     {Test::Prefix, "FORCES", "Force", 0, "", EndingValue::Empty, EndingValue::Keep, true},
     {Test::Suffix, "CHES", "", 2, "", EndingValue::S, EndingValue::Keep, true},      // INCHES: INCH
     {Test::Suffix, "IES", "", 3, "y", EndingValue::Empty, EndingValue::Keep, true},  // CENTURy
@@ -132,8 +133,8 @@ constexpr std::array<SourceEndingRule, 10> kSourceEndingRules{{
      true},
     {Test::Exact, {"POUNDFORCEPERSQUAREINCH"}, {}, SourceCondition::Always, true, true},
     {Test::Suffix, {"MASS"}, {}, SourceCondition::Always, true, true},
-    {Test::Exact, {"LUX"}, {}, SourceCondition::Always, false, true},
-    {Test::Exact, {"HERTZ", "SIEMENS"}, {}, SourceCondition::PluralIsS, false, true},
+    {Test::Exact, {kLux.upper}, {}, SourceCondition::Always, false, true},
+    {Test::Exact, {kHertz.upper, kSiemens.upper}, {}, SourceCondition::PluralIsS, false, true},
     {Test::Exact, {"CENTURY"}, {"Centuries"}, SourceCondition::PluralIsS, false, true},
     {Test::Exact, {"CENTURY"}, {"Centuries"}, SourceCondition::NumberAboveOne, true, true},
     {Test::Suffix, {"FORCE"}, {}, SourceCondition::Always, true, false},

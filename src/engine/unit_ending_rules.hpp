@@ -1,27 +1,13 @@
-// The wording rules of unit terms: how a typed term loses its plural ending,
-// how prefixes are spelled out, and which singular or plural form a unit
-// name takes on either side of a conversion. Kept apart from the parser so
-// that each rule list can be tested on its own.
+// The wording rules of source terms: how a typed term loses its plural
+// ending, how prefixes are spelled out, and which singular or plural form a
+// found unit takes (the target's are in target_endings.hpp). Kept apart from
+// the parser so that each rule list can be tested on its own.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace tambrell {
-
-// Names that never take an ending: a typed term, and a whole target text,
-// that begins with the word (in capitals) becomes the name alone.
-struct InvariantName {
-  std::string_view start;
-  std::string_view name;
-};
-inline constexpr std::array<InvariantName, 4> kInvariantNames{{
-    {"HERTZ", "Hertz"},
-    {"LUX", "Lux"},
-    {"OTHERCURRENC", "OtherCurrency"},
-    {"SIEMEN", "Siemens"},
-}};
 
 // Takes the plural ending off a typed term (cut before any "^"). Sets
 // `autoEnding` to "s" when the source number exceeds 1 (else clears it and
@@ -43,12 +29,5 @@ std::string_view LongPrefixSpelling(std::string_view spelling);
 // the fixed-form flag.
 void AdjustSourceEnding(std::string_view tableName, std::string_view& unitText, double sourceNumber,
                         std::string& autoEnding, std::string& pluralEnding, bool fixedFormSetByTerm);
-
-// After each target term: chooses the ending the result may add
-// (`pluralSuffix`) from the value reached so far, and rewrites the target
-// text where its plural is irregular (Inches, Centuries, Feet), marking it
-// fixed.
-void AdjustTargetText(std::string& targetText, double runningValue, std::string& pluralSuffix,
-                      bool& fixedFormFlag);
 
 }  // namespace tambrell

@@ -14,6 +14,7 @@
 #include "console/number_text.hpp"
 #include "engine/checked_math.hpp"
 #include "engine/engine.hpp"
+#include "engine/target_endings.hpp"
 #include "engine/term_memo.hpp"
 #include "engine/term_text.hpp"
 #include "engine/unit_ending_rules.hpp"

@@ -15,8 +15,8 @@ void ShowInstructions(Console& console) {
   PrintPieces(console, kInstructions);
 }
 
-void ShowDisclaimerPage(Console& console, int& disclaimerMode) {
-  const bool closing = disclaimerMode == 1;
+void ShowDisclaimerPage(Console& console, DisclaimerForm form) {
+  const bool closing = form == DisclaimerForm::Closing;
   console.SetColour(kNormalColour);
   console.ClearScreen();
   if (!closing) {
@@ -25,10 +25,7 @@ void ShowDisclaimerPage(Console& console, int& disclaimerMode) {
   }
   ShowTitleBanner(console);
   console.PrintLine();
-  if (closing) {
-    disclaimerMode = 0;
-    return;
-  }
+  if (closing) return;
   PrintPageLines(console, kDisclaimerText);
 }
 

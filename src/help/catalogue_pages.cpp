@@ -30,8 +30,8 @@ void StartUnitPage(Console& console, const UnitPage& page) {
   PrintBlankRow(console);
 }
 
-// The page's closing lines, then the prompt of its chain step.
-bool CloseUnitPage(Console& console, std::size_t pageIndex) {
+// The page's closing lines; then the page is handed on with its chain step.
+bool CloseUnitPage(Console& console, std::size_t pageIndex, const ScreenDrawn& drawn) {
   const UnitPage& page = kUnitPages[pageIndex];
   for (std::size_t k = 0; k < page.closingCount; ++k) {
     const RowLiteral& line = page.closing[k];
@@ -41,7 +41,7 @@ bool CloseUnitPage(Console& console, std::size_t pageIndex) {
       console.PrintLine(line);
     }
   }
-  return AwaitNextScreen(console, kUnitPageSteps[pageIndex]);
+  return drawn(kUnitPageSteps[pageIndex]);
 }
 
 std::string Upper(std::string_view text) {
@@ -60,21 +60,21 @@ void PrintCatalogueEntry(Console& console, std::string_view measured, std::strin
   console.Print(std::string(rest) + ' ');
 }
 
-bool ShowValidUnits(Console& console, const UnitDatabase& units) {
+bool ShowValidUnits(Console& console, const UnitDatabase& units, const ScreenDrawn& drawn) {
   std::size_t page = 0;
   StartUnitPage(console, kUnitPages[page]);
   for (const UnitRecord& unit : units.units) {
     const std::string_view name = ShownUnitName(unit.name);
     if (name.empty()) continue;
     if (page + 1 < kUnitPages.size() && name == kUnitPages[page + 1].firstUnit) {
-      if (!CloseUnitPage(console, page)) return false;
+      if (!CloseUnitPage(console, page, drawn)) return false;
       ++page;
       StartUnitPage(console, kUnitPages[page]);
     }
     // Each entry is a blank, the name and a blank; the first letter stands out.
     PrintCatalogueEntry(console, name, std::string(" ") + name.front(), name.substr(1));
   }
-  return CloseUnitPage(console, kUnitPages.size() - 1);
+  return CloseUnitPage(console, kUnitPages.size() - 1, drawn);
 }
 
 void ShowPseudoUnitsPage(Console& console, int page) {

@@ -24,9 +24,11 @@ enum class HelpSubject {
 // then left where the caller's next output starts.
 void RunHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject);
 
-// The disclaimer screen: its help form for mode 0, the closing form for
-// mode 1 (which resets the mode to 0).
-void ShowDisclaimerPage(Console& console, int& disclaimerMode);
+enum class DisclaimerForm {
+  Help,     // the page of help subject 6, under its header
+  Closing,  // the banner alone, as the program ends
+};
+void ShowDisclaimerPage(Console& console, DisclaimerForm form);
 
 // The title banner and instructions of the start-up screen.
 void ShowTitleBanner(Console& console);
@@ -43,7 +45,8 @@ std::vector<std::string> NumericInputMessage();
 
 // The pages of a help subject as text, one after the other: each page's
 // rows (code page 437, trailing blanks kept), without the prompts between
-// pages and without trailing empty rows.
+// pages and without trailing empty rows. The pages are those RunHelpChain
+// shows from the subject, up to the next subject's first.
 std::vector<std::vector<std::string>> SubjectPages(const UnitDatabase& units, HelpSubject subject);
 
 // Row 1 of a help screen: the title, and from column 53 the page label, the

@@ -1,6 +1,8 @@
 #include "help/help_chain.hpp"
 
 #include "console/colour.hpp"
+#include "console/control_flow.hpp"
+#include "console/presenter.hpp"
 #include "console/rows.hpp"
 #include "help/help_pages.hpp"
 
@@ -24,6 +26,11 @@ void LeaveHelp(Console& console, const ChainStep& step) {
   console.MoveCursor(promptRow - step.rowsUp);
 }
 
+// The page number (from 1) of a screen among the pages that start at `first`.
+constexpr int PageFrom(ChainScreen first, ChainScreen screen) {
+  return static_cast<int>(screen) - static_cast<int>(first) + 1;
+}
+
 // Draws one screen that is followed by its prompt from the table.
 void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen) {
   switch (screen) {
@@ -34,8 +41,7 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::PseudoUnits2:
     case ChainScreen::PseudoUnits3:
       console.ClearScreen();
-      ShowPseudoUnitsPage(console,
-                          static_cast<int>(screen) - static_cast<int>(ChainScreen::PseudoUnits1) + 1);
+      ShowPseudoUnitsPage(console, PageFrom(ChainScreen::PseudoUnits1, screen));
       break;
     case ChainScreen::MetricPrefixes:
       ShowPrefixPage(console, units);
@@ -49,14 +55,11 @@ void DrawScreen(Console& console, const UnitDatabase& units, ChainScreen screen)
     case ChainScreen::SiDefinitions3:
     case ChainScreen::SiDefinitions4:
     case ChainScreen::SiDefinitions5:
-      ShowSiDefinitionsPage(console,
-                            static_cast<int>(screen) - static_cast<int>(ChainScreen::SiDefinitions1) + 1);
+      ShowSiDefinitionsPage(console, PageFrom(ChainScreen::SiDefinitions1, screen));
       break;
-    case ChainScreen::Disclaimer: {
-      int helpForm = 0;
-      ShowDisclaimerPage(console, helpForm);
+    case ChainScreen::Disclaimer:
+      ShowDisclaimerPage(console, DisclaimerForm::Help);
       break;
-    }
     case ChainScreen::ValidUnits:
     case ChainScreen::ValidUnitsContinued:
       break;  // the unit pages draw and prompt for themselves
@@ -84,50 +87,28 @@ constexpr HelpSubject SubjectOf(ChainScreen screen) {
   return HelpSubject::Description;
 }
 
-// Draws pages on a screen of its own and keeps, at every wait for a key and
-// on request, the rows above the cursor; every wait is answered with Enter.
-class PageRecorder final : public Presenter, public KeySource {
- public:
-  void Present(const Screen& screen) override { Keep(screen); }
-  std::optional<Key> Next(bool) override { return Key::Char(kEnterCharacter); }
-
-  void Keep(const Screen& screen) {
-    std::vector<std::string>& page = pages_.emplace_back();
-    for (int row = 1; row < screen.CursorRow() && row <= kScreenRows; ++row) {
-      const RowGlyphs& glyphs = screen.Row(row).glyphs;
-      page.emplace_back(reinterpret_cast<const char*>(glyphs.data()), glyphs.size());
-    }
-    auto blank = [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; };
-    while (!page.empty() && blank(page.back())) page.pop_back();
-  }
-  std::vector<std::vector<std::string>> Take() { return std::move(pages_); }
-
- private:
-  std::vector<std::vector<std::string>> pages_;
-};
-
-}  // namespace
-
-std::vector<std::vector<std::string>> SubjectPages(const UnitDatabase& units, HelpSubject subject) {
-  PageRecorder recorder;
-  Console console(recorder, recorder);
+// Walks the chain from the subject's first screen: draws each screen and
+// hands it to `drawn`, going round the circle for as long as `drawn` goes on.
+// The one order of the screens, for the help on the screen and as text.
+void WalkHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject,
+                   const ScreenDrawn& drawn) {
   console.SetColour(kNormalColour);
   int step = EntryStep(subject);
-  for (std::size_t shown = 0; shown < kHelpChain.size(); ++shown) {
+  while (true) {
     const ChainStep& entry = ChainStepAt(step);
-    if (SubjectOf(entry.screen) != subject) break;
     if (entry.screen == ChainScreen::ValidUnits) {
-      ShowValidUnits(console, units);  // each page prompts, and so is kept, by itself
+      if (!ShowValidUnits(console, units, drawn)) return;
       step = ChainStepAt(kUnitPageSteps.back()).enterTarget;
       continue;
     }
     DrawScreen(console, units, entry.screen);
-    recorder.Keep(console.screen());
+    if (!drawn(step)) return;
     step = entry.enterTarget;
   }
-  return recorder.Take();
 }
 
+// Prints the prompt of the step and waits for a key. ENTER gives true; any
+// other key leaves the help, placing the cursor for the caller, and gives false.
 bool AwaitNextScreen(Console& console, int step) {
   const ChainStep& entry = ChainStepAt(step);
   console.Print(entry.prompt);
@@ -136,20 +117,40 @@ bool AwaitNextScreen(Console& console, int step) {
   return false;
 }
 
-void RunHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject) {
-  console.SetColour(kNormalColour);
-  int step = EntryStep(subject);
-  while (true) {
-    const ChainStep& entry = ChainStepAt(step);
-    if (entry.screen == ChainScreen::ValidUnits) {
-      if (!ShowValidUnits(console, units)) return;
-      step = ChainStepAt(kUnitPageSteps.back()).enterTarget;
-      continue;
-    }
-    DrawScreen(console, units, entry.screen);
-    if (!AwaitNextScreen(console, step)) return;
-    step = entry.enterTarget;
+// The rows of a drawn page above the cursor, without trailing empty rows.
+std::vector<std::string> PageRows(const Screen& screen) {
+  std::vector<std::string> page;
+  for (int row = 1; row < screen.CursorRow() && row <= kScreenRows; ++row) {
+    const RowGlyphs& glyphs = screen.Row(row).glyphs;
+    page.emplace_back(reinterpret_cast<const char*>(glyphs.data()), glyphs.size());
   }
+  auto blank = [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; };
+  while (!page.empty() && blank(page.back())) page.pop_back();
+  return page;
+}
+
+// The pages are drawn without waiting for a key: there is none to give.
+class NoKeys final : public KeySource {
+ public:
+  std::optional<Key> Next(bool) override { RaiseEndOfInput(); }
+};
+
+}  // namespace
+
+std::vector<std::vector<std::string>> SubjectPages(const UnitDatabase& units, HelpSubject subject) {
+  NoKeys keys;
+  NullPresenter presenter;
+  Console console(keys, presenter);
+  std::vector<std::vector<std::string>> pages;
+  WalkHelpChain(console, units, subject, [&](int step) {
+    pages.push_back(PageRows(console.screen()));
+    return SubjectOf(ChainStepAt(ChainStepAt(step).enterTarget).screen) == subject;
+  });
+  return pages;
+}
+
+void RunHelpChain(Console& console, const UnitDatabase& units, HelpSubject subject) {
+  WalkHelpChain(console, units, subject, [&console](int step) { return AwaitNextScreen(console, step); });
 }
 
 }  // namespace tambrell

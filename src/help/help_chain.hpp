@@ -119,8 +119,4 @@ static_assert(ChainStepAt(EntryStep(HelpSubject::Illustrations)).screen == Chain
 static_assert(ChainStepAt(EntryStep(HelpSubject::SiDefinitions)).screen == ChainScreen::SiDefinitions1);
 static_assert(ChainStepAt(kUnitPageSteps.back()).enterTarget == kUnitPageSteps.back() + 1);
 
-// Prints the prompt of the step and waits for a key. ENTER gives true; any
-// other key leaves the help, placing the cursor for the caller, and gives false.
-bool AwaitNextScreen(Console& console, int step);
-
 }  // namespace tambrell

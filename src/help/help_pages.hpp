@@ -1,6 +1,7 @@
 // The screens of the help chain, one function each.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -8,9 +9,14 @@
 
 namespace tambrell {
 
-// The unit pages A-G, H-S and S-Z, each with its prompt and key wait. True
-// after ENTER at the last page; false when the user left the help.
-bool ShowValidUnits(Console& console, const UnitDatabase& units);
+// What the walk along the help chain does with each screen once it is drawn
+// (the prompt not yet shown), given the screen's step in the chain: true to
+// go on to the next screen.
+using ScreenDrawn = std::function<bool(int step)>;
+
+// The unit pages A-G, H-S and S-Z, each handed to `drawn` with its step.
+// True when `drawn` went on from the last page.
+bool ShowValidUnits(Console& console, const UnitDatabase& units, const ScreenDrawn& drawn);
 
 // One page (1 to 3) of abbreviated and alternative spellings, drawn on a
 // cleared screen.

@@ -50,13 +50,13 @@ std::vector<Key> CookedTerminalKeys::TakeLine() {
     if (inputEnded_) {
       // Text before the end of input is a line of its own.
       if (!bytes_.empty()) break;
-      if (exitRequested_) throw EndOfInputSignal{};
+      if (exitRequested_) RaiseEndOfInput();
       exitRequested_ = true;
       RequestExit();
     }
     switch (AwaitTerminal(fd_, signals_, -1, [this](int signal) { HandleSignal(signal); })) {
       case TerminalWake::Input: ReadInput(); break;
-      case TerminalWake::Closed: throw EndOfInputSignal{};
+      case TerminalWake::Closed: RaiseEndOfInput();
       case TerminalWake::Interrupted:
       case TerminalWake::TimedOut: break;
     }
@@ -76,7 +76,7 @@ void CookedTerminalKeys::ReadInput() {
   } else if (n == 0) {
     inputEnded_ = true;  // Ctrl-D
   } else if (errno != EINTR && errno != EAGAIN) {
-    throw EndOfInputSignal{};  // the terminal hung up
+    RaiseEndOfInput();  // the terminal hung up
   }
 }
 
@@ -86,7 +86,7 @@ void CookedTerminalKeys::HandleSignal(int signal) {
       if (interrupted_) interrupted_();
       RequestExit();
     case SIGTERM:
-    case SIGHUP: throw EndOfInputSignal{};
+    case SIGHUP: RaiseEndOfInput();
     case SIGTSTP: raise(SIGSTOP); break;
     default: break;  // a size change means nothing to lines
   }

@@ -15,7 +15,7 @@ std::optional<Key> PipeKeySource::Next(bool wait) {
   if (ahead_) return std::exchange(ahead_, std::nullopt);
   while (true) {
     if (auto key = DecodeBuffered()) return key;
-    if (ended_) throw EndOfInputSignal{};
+    if (ended_) RaiseEndOfInput();
     if (!wait && !InputWaiting()) return std::nullopt;
     ReadInput();
   }

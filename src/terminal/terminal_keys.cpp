@@ -23,7 +23,7 @@ std::optional<Key> TerminalKeySource::Next(bool wait) {
       parser_.Idle(std::chrono::duration_cast<milliseconds>(Clock::now() - lastByte_));
     }
     if (auto key = parser_.Take()) return key;
-    if (ended_) throw EndOfInputSignal{};
+    if (ended_) RaiseEndOfInput();
 
     switch (AwaitTerminal(fd_, signals_, PollTimeout(wait), [this](int signal) { HandleSignal(signal); })) {
       case TerminalWake::Input: ReadInput(); break;
@@ -61,7 +61,7 @@ void TerminalKeySource::HandleSignal(int signal) {
   switch (signal) {
     case SIGINT: RequestExit();
     case SIGTERM:
-    case SIGHUP: throw EndOfInputSignal{};
+    case SIGHUP: RaiseEndOfInput();
     case SIGWINCH: control_.Resized(); break;
     case SIGTSTP:
       control_.Suspend();

@@ -16,7 +16,7 @@ TerminalWake AwaitTerminal(int fd, SignalRelay& signals, int timeoutMs,
   if (ready < 0) {
     // The signal's byte is in the pipe: the next wait handles it.
     if (errno == EINTR) return TerminalWake::Interrupted;
-    throw EndOfInputSignal{};
+    RaiseEndOfInput();
   }
   if (ready == 0) return TerminalWake::TimedOut;
   if (watched[1].revents & POLLIN) {

@@ -52,7 +52,13 @@ class EngineTest : public ::testing::Test {
     console().MoveCursor(row, 1);
     console().PrintLine(target);
     ParseTarget(target);
-    ShowResult(context);
+    ShowAnswer();
+  }
+
+  // The result rows of the parsed request, shown.
+  void ShowAnswer() {
+    Answer answer;
+    ShowResult(context, answer);
   }
 
   // Runs `parse`, expecting the request to fail, and returns its message

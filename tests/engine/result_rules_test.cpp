@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "engine/target_endings.hpp"
 
 namespace tambrell {
 namespace {
@@ -27,7 +30,7 @@ struct LayoutCase {
 void ExpectLayouts(const LayoutCase* begin, const LayoutCase* end, bool currency) {
   for (const LayoutCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(testing::Message() << "value " << c->value);
-    const AnswerLayout layout = LayoutAnswer(c->value, currency);
+    const AnswerLayout layout = LayoutAnswer(c->value, currency, NumberToText(std::fabs(c->value)));
     EXPECT_EQ(Joined(layout), c->shown);
     EXPECT_EQ(layout.effectivelyExact, c->exact);
     EXPECT_EQ(layout.shownNumber, c->number);

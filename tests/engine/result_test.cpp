@@ -18,7 +18,7 @@ TEST_F(ShowResultTest, SixtyTwoMilesPerHourInKilometresPerHour) {
   ParseTarget("KILOMETRES PER HOUR");
   EXPECT_EQ(state.DimensionBalance, Dims({}));
   EXPECT_DOUBLE_EQ(state.runningValue, 99.779328);
-  ShowResult(context);
+  ShowAnswer();
 
   EXPECT_EQ(Row(5), "KiloMetres PER Hour");
   EXPECT_EQ(Row(6), " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);");
@@ -84,7 +84,7 @@ TEST_F(ShowResultTest, AnAnswerWithoutTheClaimEndsInASemicolonAndBlanks) {
   console().PrintLine(std::string(80, 'x'));
   console().MoveCursor(6, 1);
   ParseTarget("METRES");
-  ShowResult(context);
+  ShowAnswer();
   EXPECT_EQ(Row(6), " RESULT:  1.5 D+20  Metres;              " + std::string(80 - 41, 'x'));
   EXPECT_EQ(Row(7), "     or:  1.500 000 E+20  Metres,  (Single Precision);");
   EXPECT_EQ(state.RawAnswerText, "1.5D+20 Metres");
@@ -97,7 +97,7 @@ TEST_F(ShowResultTest, ANegativeAnswerKeepsItsSignOnEveryRow) {
   console().MoveCursor(5, 1);
   console().PrintLine("METRE");
   ParseTarget("METRE");
-  ShowResult(context);
+  ShowAnswer();
   EXPECT_EQ(Row(6), " RESULT: -0.25  Metre, (±Absolutely or effectively so);");
   EXPECT_EQ(Row(7), "     or:  -2.500 000 E-01  Metre,  (Single Precision);");
   EXPECT_EQ(Row(8), "      x:  -.25 Metre,  (RAW answer!).");
@@ -109,7 +109,7 @@ TEST_F(ShowResultTest, ANegativeAnswerTakesThePluralOfItsMagnitude) {
   console().MoveCursor(5, 1);
   console().PrintLine("INCHES");
   ParseTarget("INCHES");
-  ShowResult(context);
+  ShowAnswer();
   EXPECT_EQ(Row(5), "Inches");
   EXPECT_EQ(Row(6), " RESULT: -36. Inches, (±Absolutely or effectively so);");
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/target_endings.hpp"
+
 namespace tambrell {
 namespace {
 

@@ -143,21 +143,17 @@ TEST_F(HelpScreensTest, EveryTextRowBelowTheHeaderIsInTheNormalColour) {
 
 TEST_F(HelpScreensTest, DisclaimerCommandShowsTheHelpFormWithoutPromptOrKeyWait) {
   FillWithLeftovers();
-  int mode = 0;
-  ShowDisclaimerPage(console(), mode);  // no keys scripted: a key wait would throw
+  ShowDisclaimerPage(console(), DisclaimerForm::Help);  // no keys scripted: a key wait would throw
   EXPECT_TRUE(frames().empty());
-  EXPECT_EQ(mode, 0);
   EXPECT_TRUE(ScreenMatchesGolden(console().screen(), "disclaimer_alone"));
   EXPECT_EQ(console().CursorRow(), 19);
   EXPECT_EQ(console().CursorColumn(), 1);
 }
 
-TEST_F(HelpScreensTest, ClosingFormShowsOnlyTheBannerAndResetsTheMode) {
+TEST_F(HelpScreensTest, ClosingFormShowsOnlyTheBanner) {
   FillWithLeftovers();
-  int mode = 1;
-  ShowDisclaimerPage(console(), mode);
+  ShowDisclaimerPage(console(), DisclaimerForm::Closing);
   EXPECT_TRUE(frames().empty());
-  EXPECT_EQ(mode, 0);
   EXPECT_TRUE(ScreenMatchesGolden(console().screen(), "closing"));
   EXPECT_EQ(console().CursorRow(), 8);
   EXPECT_EQ(console().CursorColumn(), 1);
