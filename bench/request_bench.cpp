@@ -38,15 +38,15 @@ void MilesPerHourToKilometresPerHour(benchmark::State& bench, bool remembered) {
 
   for (auto _ : bench) {
     // What the main loop sets before and between the two parses.
-    state.DimensionBalance = {};
-    state.NumberPartText = "62 ";
+    state.dimensionBalance = {};
+    state.numberPartText = "62 ";
     state.LastQuantityText = "62 MILES PER HOUR";
     state.runningValue = 62;
-    state.SpecSign = +1;
+    state.specSign = +1;
     ParseUnitSpec(context, "MILES PER HOUR");
     state.spelling.FixedFormFlag = false;
     state.LastTargetText = "KILOMETRES PER HOUR";
-    state.SpecSign = -1;
+    state.specSign = -1;
     ParseUnitSpec(context, "KILOMETRES PER HOUR");
     Answer answer;
     ShowResult(context, answer);

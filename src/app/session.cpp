@@ -115,7 +115,6 @@ void Session::ShowFaultNotice() {
 }
 
 void Session::StartCycle() {
-  state_.DimensionBalance = {};
   PrintRuleRow(console_);
   const int r = console_.CursorRow();
   console_.HideKeyLabels();
@@ -130,9 +129,10 @@ void Session::StartCycle() {
 void Session::PrintQuantityPromptRow() { console_.PrintLine(texts::kQuantityPromptRow); }
 
 void Session::ClearLineWorkState() {
+  state_.dimensionBalance = {};
   state_.runningValue = 0;
   state_.spelling.CurrencyFlag = false;
-  state_.NumberPartText.clear();
+  state_.numberPartText.clear();
   state_.sourceNumeratorText.clear();
   state_.sourceText.clear();
   state_.targetNumeratorText.clear();
@@ -153,21 +153,20 @@ Session::Next Session::HandleQuantityLine(std::string_view typed) {
   const std::string line = WithReuseApplied(typed);
   if (const auto next = QuantityCommand(line)) return *next;
   auto& s = state_;
-  s.TypedQuantityText.assign(line);
-  DropUnderscores(s.TypedQuantityText);
-  std::optional<std::string> quantity = QuantityLineOf(s.TypedQuantityText);
+  s.typedQuantityText.assign(line);
+  DropUnderscores(s.typedQuantityText);
+  std::optional<std::string> quantity = QuantityLineOf(s.typedQuantityText);
   if (!quantity) {
-    ShowInputErrorHelp(console_, s.TypedQuantityText);
+    ShowInputErrorHelp(console_, s.typedQuantityText);
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
     outcome.message = InputErrorSyntaxRows();
-    outcome.inputErrorIn = s.TypedQuantityText;
+    outcome.inputErrorIn = s.typedQuantityText;
     Report(std::move(outcome));
     return Next::NewCycle;
   }
   const std::size_t blank = quantity->find(' ');
   s.LastQuantityText = *quantity;
-  s.NumberPartText.assign(*quantity, 0, blank + 1);
-  s.UnitsPartText.assign(*quantity, blank + 1);
+  s.numberPartText.assign(*quantity, 0, blank + 1);
   RewriteCubicCentimetres(*quantity);
   return AnswerQuantity(*quantity);
 }
@@ -234,7 +233,7 @@ Session::Next Session::AnswerQuantity(std::string& quantity) {
   }
   EngineContext engine = Engine();
   if (quantity.front() == '?') {
-    s.SpecSign = +1;
+    s.specSign = +1;
     ReportDimensions(ShowDimensionality(engine, std::string_view(quantity).substr(1)));
     return Next::NewCycle;
   }
@@ -252,7 +251,7 @@ Session::Next Session::AnswerQuantity(std::string& quantity) {
     ReportFailure(pairingError ? std::vector<std::string>{std::string(PairingErrorMessage())} : NumericInputMessage());
     return Next::NewCycle;
   }
-  s.SpecSign = +1;
+  s.specSign = +1;
   const std::size_t unitsStart = quantity.find(' ');
   ParseUnitSpec(engine, unitsStart == std::string::npos ? std::string_view{}
                                                         : std::string_view(quantity).substr(unitsStart + 1));

@@ -101,7 +101,6 @@ void Session::ShowExchangeRate() {
 }
 
 void Session::ExitProgram() {
-  state_.DisclaimerMode = 1;
   ShowDisclaimerPage(console_, DisclaimerForm::Closing);
   console_.presenter().Present(console_.screen());
 }

@@ -35,7 +35,7 @@ void Session::TargetQuestion() {
     if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
     if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
     targetReply_.assign(console_.ReadItem({}, PromptKind::Target));
-    state_.SpecSign = -1;
+    state_.specSign = -1;
     step = HandleTargetReply(targetReply_);
   }
 }
@@ -50,7 +50,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   if (IsOneOf(reply, kExchangeRateWords)) {
     ShowExchangeRate();
     console_.PrintLine();
-    console_.PrintLine(s.TypedQuantityText);
+    console_.PrintLine(s.typedQuantityText);
     return TargetNext::TargetPrompt;
   }
   if (IsOneOf(reply, kClearWords)) {
@@ -63,7 +63,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   if (const auto subject = HelpWordSubject(reply)) {
     ShowHelp(*subject);
     if (*subject != HelpSubject::SiDefinitions) console_.PrintLine();
-    console_.PrintLine(s.TypedQuantityText);
+    console_.PrintLine(s.typedQuantityText);
     return TargetNext::TargetPrompt;
   }
   if (!reply.empty() && (reply[0] == '-' || reply[0] == '+')) {
@@ -88,13 +88,13 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     // "?" and units here asks what those units are made of, as it does at
     // "CONVERT WHAT?". The quantity stays remembered for "'".
     const std::string quantity = s.LastQuantityText;
-    const std::string numberPart = s.NumberPartText;
-    s.DimensionBalance = {};
-    s.NumberPartText = "? ";
-    s.SpecSign = +1;
+    const std::string numberPart = s.numberPartText;
+    s.dimensionBalance = {};
+    s.numberPartText = "? ";
+    s.specSign = +1;
     ReportDimensions(ShowDimensionality(engine, std::string_view(reply).substr(1)));
     s.LastQuantityText = quantity;
-    s.NumberPartText = numberPart;
+    s.numberPartText = numberPart;
     return TargetNext::Done;
   }
   if (termtext::EqualsUpper(reply, "CCS")) reply = "CubicCentiMetres";
@@ -107,7 +107,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   ParseUnitSpec(engine, reply);
   std::vector<std::string> incompatible;
   for (int i = 0; i < kDimensionCount; ++i) {
-    if (s.DimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
+    if (s.dimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
     const std::string_view name = units_.dimensionNames[static_cast<std::size_t>(i)];
     console_.Print(name);
     console_.PrintLine(texts::kDimensionIncompatibility);

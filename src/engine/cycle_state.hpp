@@ -15,22 +15,21 @@ namespace tambrell {
 // Lives for the whole run; only the steps that finish a request change it.
 struct DialogueMemory {
   std::string LastQuantityText;   // last quantity line, in display form once parsed
-  std::string TypedQuantityText;  // the same after underscore removal, before filtering
-  std::string NumberPartText;     // LastQuantityText up to and including its first blank
-  std::string UnitsPartText;      // LastQuantityText after its first blank
   std::string LastTargetText;     // last target reply, in display form once shown
   std::string ReuseText;          // what "=" puts in place of the quantity line
   std::string RawAnswerText;      // last result: shortest text, blank, target
   std::string AbsAnswerText;      // last result: shown digits, blank, target
   std::string SavedQuantityText;  // LastQuantityText of the last completed conversion
   bool FirstHintPending = true;
-  int DisclaimerMode = 0;
 };
 
-// Lives for one request: set up as its lines are read and parsed.
+// Lives for one request: set up as its lines are read and parsed (the
+// session clears what needs clearing as each quantity line is read).
 struct RequestWork {
-  DimensionVector DimensionBalance{};  // source exponents added, target subtracted (zeroed each cycle)
-  int SpecSign = +1;                   // +1 while parsing the source, -1 the target
+  std::string typedQuantityText;       // the quantity line after underscore removal, before filtering
+  std::string numberPartText;          // LastQuantityText up to and including its first blank
+  DimensionVector dimensionBalance{};  // source exponents added, target subtracted
+  int specSign = +1;                   // +1 while parsing the source, -1 the target
   double runningValue = 0;
   SpellingFlags spelling;              // PluralEnding, FixedFormFlag, CurrencyFlag
   std::string pluralSuffix;            // the ending the target pass may insert

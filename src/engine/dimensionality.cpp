@@ -28,14 +28,14 @@ PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units)
   const auto& names = units.dimensionNames;
   bool anyNegative = false;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const int exponent = state.DimensionBalance[i];
+    const int exponent = state.dimensionBalance[i];
     if (exponent > 0) AddDimension(row, names[i], exponent);
     if (exponent < 0) anyNegative = true;
   }
   if (anyNegative) {
     row.Add(Cp("PER "));
     for (std::size_t i = 0; i < names.size(); ++i) {
-      const int exponent = state.DimensionBalance[i];
+      const int exponent = state.dimensionBalance[i];
       if (exponent < 0) AddDimension(row, names[i], -exponent);
     }
   }
@@ -46,7 +46,7 @@ PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units)
 PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText) {
   Console& console = context.console;
   CycleState& state = context.state;
-  state.SpecSign = +1;
+  state.specSign = +1;
   ParseUnitSpec(context, unitsText);
 
   RewriteRowAbove(console, state.LastQuantityText);

@@ -25,8 +25,8 @@ struct EngineContext {
   TermMemo* terms = nullptr;  // where unit terms resolved before are kept; optional
 };
 
-// Parses a unit specification with state.SpecSign, applying every term to
-// state.runningValue and state.DimensionBalance and writing the display
+// Parses a unit specification with state.specSign, applying every term to
+// state.runningValue and state.dimensionBalance and writing the display
 // texts. On an undefined unit or a bad power it prints the message and
 // ends the request (FailRequest).
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
@@ -49,10 +49,10 @@ std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& sta
 // The same, shown: the target row in its display form and the three rows.
 void ShowResult(EngineContext& context, Answer& answer);
 
-// The dimensions of state.DimensionBalance: positive ones, then PER and the
+// The dimensions of state.dimensionBalance: positive ones, then PER and the
 // negative ones.
 PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units);
-// Parses `unitsText` with SpecSign +1, rewrites the typed line in its display
+// Parses `unitsText` with specSign +1, rewrites the typed line in its display
 // form and prints its dimensions; returns the row printed.
 PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText);
 

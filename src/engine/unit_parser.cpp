@@ -51,8 +51,8 @@ class SpecParser {
   explicit SpecParser(EngineContext& context)
       : context_(context),
         state_(context.state),
-        source_(context.state.SpecSign > 0),
-        sourceNumber_(TextToNumber(context.state.NumberPartText)) {}
+        source_(context.state.specSign > 0),
+        sourceNumber_(TextToNumber(context.state.numberPartText)) {}
 
   void Parse(std::string_view unitsText) {
     state_.sourceNumeratorText.clear();
@@ -201,7 +201,7 @@ class SpecParser {
     } else {
       wholeText.assign(numeratorText).append(kPer).append(denominators_);
     }
-    if (source_) state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
+    if (source_) state_.LastQuantityText.assign(state_.numberPartText).append(state_.sourceText);
   }
 
   // The texts while prefixes are being stripped, with the rest of the term
@@ -222,17 +222,17 @@ class SpecParser {
       if (!denominators_.empty()) wholeText.push_back(' ');
       wholeText.append(prefixText_);
     }
-    if (source_) state_.LastQuantityText.assign(state_.NumberPartText).append(state_.sourceText);
+    if (source_) state_.LastQuantityText.assign(state_.numberPartText).append(state_.sourceText);
   }
 
-  // runningValue / (factor / prefixProduct) ^ (power x sign x SpecSign), and
+  // runningValue / (factor / prefixProduct) ^ (power x sign x specSign), and
   // the unit's exponents times the same power added to the balance. The
   // resolution keeps the last power it was raised to: the same term comes
   // back with the same exponent (a unit after PER, say), and the division
   // and the power give the same double every time.
   void ApplyTerm(TermResolution& resolved, double power) {
     const UnitRecord& record = context_.units.units[static_cast<std::size_t>(resolved.unit)];
-    const double exponent = power * sign_ * state_.SpecSign;
+    const double exponent = power * sign_ * state_.specSign;
     if (resolved.poweredExponent != exponent) {
       const double base = checked::Divide(record.factor, resolved.prefixProduct);
       resolved.powered = checked::Power(base, exponent);
@@ -241,7 +241,7 @@ class SpecParser {
     state_.runningValue = checked::Divide(state_.runningValue, resolved.powered);
     for (std::size_t i = 0; i < record.exponents.size(); ++i) {
       if (record.exponents[i] == 0) continue;  // adds exactly nothing
-      std::int16_t& balance = state_.DimensionBalance[i];
+      std::int16_t& balance = state_.dimensionBalance[i];
       balance = checked::RoundToInt16(balance + record.exponents[i] * exponent);
     }
   }
@@ -263,7 +263,7 @@ class SpecParser {
   EngineContext& context_;
   CycleState& state_;
   const bool source_;
-  const double sourceNumber_;  // the number of NumberPartText, on both sides
+  const double sourceNumber_;  // the number of numberPartText, on both sides
   int sign_ = +1;              // -1 after PER
   TermResolution scratch_;  // a resolution that is not remembered
   std::string term_;

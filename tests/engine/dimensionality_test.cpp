@@ -10,7 +10,7 @@ class ShowDimensionalityTest : public EngineTest {
   // The line "? <units>" typed on row 5; row 6, below it, is full of x so
   // that every cell the display writes shows, trailing blank included.
   void Show(std::string_view units) {
-    state.NumberPartText = "? ";
+    state.numberPartText = "? ";
     state.LastQuantityText.assign("? ").append(units);
     console().MoveCursor(5, 1);
     console().PrintLine(state.LastQuantityText);
@@ -59,7 +59,7 @@ TEST_F(ShowDimensionalityTest, ClearsTheFixedFormFlag) {
 }
 
 TEST_F(ShowDimensionalityTest, AnUndefinedUnitPrintsTheMessageAndNoDimensions) {
-  state.NumberPartText = "? ";
+  state.numberPartText = "? ";
   console().MoveCursor(6, 1);
   EXPECT_EQ(MessageOf([&] { ShowDimensionality(context, " blob per day"); }, 6),
             "Undefined prefix OR unit within last input ` ... ?blob per day? ...'");
@@ -71,13 +71,13 @@ TEST_F(ShowDimensionalityTest, AtTheTargetPromptItAddsToTheQuantitysExponents) {
   // holds the quantity, the reply is added, and the input row shows the
   // quantity's number with the reply's units.
   ParseSource("62", "MILES PER HOUR");
-  state.SpecSign = -1;
+  state.specSign = -1;
   console().MoveCursor(5, 1);
   console().PrintLine("?SECOND");
   ShowDimensionality(context, "SECOND");
   EXPECT_EQ(Row(5), "62 Seconds");
   EXPECT_EQ(Row(6), "DISTANCE");
-  EXPECT_EQ(state.DimensionBalance, Dims({1}));
+  EXPECT_EQ(state.dimensionBalance, Dims({1}));
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ class EngineTest : public ::testing::Test {
   void ParseSource(std::string_view number, std::string_view units) {
     // Built by appending: assigning here trips a false -Wrestrict of GCC 12
     // in optimised builds.
-    state.NumberPartText.clear();
-    state.NumberPartText.append(number).append(" ");
+    state.numberPartText.clear();
+    state.numberPartText.append(number).append(" ");
     state.LastQuantityText.clear();
-    state.LastQuantityText.append(state.NumberPartText).append(units);
+    state.LastQuantityText.append(state.numberPartText).append(units);
     state.runningValue = TextToNumber(number);
-    state.SpecSign = +1;
+    state.specSign = +1;
     ParseUnitSpec(context, units);
   }
 
@@ -41,7 +41,7 @@ class EngineTest : public ::testing::Test {
   void ParseTarget(std::string_view units) {
     state.LastTargetText.assign(units);
     state.spelling.FixedFormFlag = false;
-    state.SpecSign = -1;
+    state.specSign = -1;
     ParseUnitSpec(context, units);
   }
 

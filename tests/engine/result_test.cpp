@@ -12,11 +12,11 @@ TEST_F(ShowResultTest, SixtyTwoMilesPerHourInKilometresPerHour) {
   // As the main loop leaves it: underscores gone, the typed reply on row 5.
   ParseSource("62", "MILES PER HOUR");
   EXPECT_EQ(state.LastQuantityText, "62 Miles PER Hour");
-  EXPECT_EQ(state.DimensionBalance, Dims({1, 0, -1}));
+  EXPECT_EQ(state.dimensionBalance, Dims({1, 0, -1}));
   console().MoveCursor(5, 1);
   console().PrintLine("KILO_METRES PER HOUR");
   ParseTarget("KILOMETRES PER HOUR");
-  EXPECT_EQ(state.DimensionBalance, Dims({}));
+  EXPECT_EQ(state.dimensionBalance, Dims({}));
   EXPECT_DOUBLE_EQ(state.runningValue, 99.779328);
   ShowAnswer();
 

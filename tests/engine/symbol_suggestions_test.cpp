@@ -131,7 +131,7 @@ TEST_F(OfferedSpellingTest, EachSymbolStaysUnreadAndItsSpellingMeansWhatItDoes) 
     ASSERT_FALSE(spelling.empty());
     ASSERT_TRUE(Reads(spelling)) << spelling;
     EXPECT_TRUE(Near(state.runningValue, c.size)) << spelling << " is " << state.runningValue;
-    EXPECT_EQ(state.DimensionBalance, Dims(c.dims)) << spelling;
+    EXPECT_EQ(state.dimensionBalance, Dims(c.dims)) << spelling;
   }
   // Every row of the table has its case above.
   for (const SymbolSuggestion& row : SymbolSuggestions()) {
@@ -153,10 +153,10 @@ TEST_F(OfferedSpellingTest, EachOfferedPrefixedNameIsReadAsItsPrefixAndUnit) {
       SCOPED_TRACE(name);
       ASSERT_TRUE(Reads(unit.name));
       const double unitSize = state.runningValue;
-      const DimensionVector unitDims = state.DimensionBalance;
+      const DimensionVector unitDims = state.dimensionBalance;
       ASSERT_TRUE(Reads(name));
       EXPECT_TRUE(Near(state.runningValue, prefix.value * unitSize)) << state.runningValue;
-      EXPECT_EQ(state.DimensionBalance, unitDims);
+      EXPECT_EQ(state.dimensionBalance, unitDims);
       ++checked;
     }
   }

@@ -15,7 +15,7 @@ class TermMemoTest : public EngineTest {
   auto Outcome() const {
     return std::make_tuple(state.LastQuantityText, state.sourceNumeratorText, state.sourceText,
                            state.LastTargetText, state.targetNumeratorText, state.runningValue,
-                           state.DimensionBalance, state.spelling.PluralEnding, state.spelling.FixedFormFlag,
+                           state.dimensionBalance, state.spelling.PluralEnding, state.spelling.FixedFormFlag,
                            state.spelling.CurrencyFlag, state.pluralSuffix);
   }
 

@@ -19,7 +19,7 @@ TEST_F(ParseUnitSpecTest, SourceTermsAreAppliedInOrderAndRewriteTheQuantityLine)
   EXPECT_EQ(state.sourceNumeratorText, "Miles");
   EXPECT_EQ(state.sourceText, "Miles PER Hour");
   EXPECT_EQ(state.runningValue, 62 / kMile / std::pow(kHour, -1.0));
-  EXPECT_EQ(state.DimensionBalance, Dims({1, 0, -1}));
+  EXPECT_EQ(state.dimensionBalance, Dims({1, 0, -1}));
   EXPECT_EQ(state.spelling.PluralEnding, "");
 }
 
@@ -93,7 +93,7 @@ TEST_F(ParseUnitSpecTest, ExponentsFollowPowersSignsAndEveryPer) {
     SCOPED_TRACE(c.units);
     Fresh();
     ParseSource("1", c.units);
-    EXPECT_EQ(state.DimensionBalance, c.expected);
+    EXPECT_EQ(state.dimensionBalance, c.expected);
   }
 }
 
@@ -112,13 +112,13 @@ TEST_F(ParseUnitSpecTest, PrefixesAndPowersDivideTheRunningValueOnce) {
 }
 
 TEST_F(ParseUnitSpecTest, AnEmptySpecificationChangesNothing) {
-  state.NumberPartText = "5 ";
+  state.numberPartText = "5 ";
   state.LastQuantityText = "5 ";
   state.runningValue = 5;
-  state.DimensionBalance = Dims({1, 2, 3});
+  state.dimensionBalance = Dims({1, 2, 3});
   ParseUnitSpec(context, "   ");
   EXPECT_EQ(state.runningValue, 5);
-  EXPECT_EQ(state.DimensionBalance, Dims({1, 2, 3}));
+  EXPECT_EQ(state.dimensionBalance, Dims({1, 2, 3}));
   EXPECT_EQ(state.LastQuantityText, "5 ");
 }
 
@@ -128,7 +128,7 @@ TEST_F(ParseUnitSpecTest, TargetTermsUndoTheSourceAndKeepTheTypedEnding) {
   EXPECT_EQ(state.LastTargetText, "KiloMetres PER Hour");
   EXPECT_EQ(state.targetNumeratorText, "KiloMetres");
   EXPECT_EQ(state.LastQuantityText, "62 Miles PER Hour");
-  EXPECT_EQ(state.DimensionBalance, Dims({}));
+  EXPECT_EQ(state.dimensionBalance, Dims({}));
   const double expected =
       62 / kMile / std::pow(kHour, -1.0) / std::pow(1 / 1000.0, -1.0) / std::pow(kHour, 1.0);
   EXPECT_EQ(state.runningValue, expected);
@@ -236,10 +236,10 @@ TEST_F(ParseUnitSpecTest, ArithmeticBeyondTheDoubleOrTheExponentRangeFaults) {
 
 TEST_F(ParseUnitSpecTest, ExponentsAtTheEdgeOfTheRangeAreKept) {
   ParseSource("1", "METRE^32767");
-  EXPECT_EQ(state.DimensionBalance[0], 32767);
+  EXPECT_EQ(state.dimensionBalance[0], 32767);
   state = CycleState{};
   ParseSource("1", "PER METRE^32768");
-  EXPECT_EQ(state.DimensionBalance[0], -32768);
+  EXPECT_EQ(state.dimensionBalance[0], -32768);
 }
 
 TEST_F(ParseUnitSpecTest, AFixedFormFromAnEarlierTermDoesNotHideTheEndingOfALaterOne) {

@@ -59,9 +59,9 @@ TEST_F(UnitTableTest, OneOfEveryUnitIsTheReciprocalOfItsFactorInBaseUnits) {
     const UnitRecord& found = FoundFor(units, unit);
     Fresh();
     ParseSource("1", unit.name);
-    EXPECT_EQ(state.DimensionBalance, unit.exponents);
+    EXPECT_EQ(state.dimensionBalance, unit.exponents);
     ParseTarget(target);
-    EXPECT_EQ(state.DimensionBalance, Dims({}));
+    EXPECT_EQ(state.dimensionBalance, Dims({}));
     EXPECT_EQ(state.runningValue, 1 / found.factor);
   }
 }
