@@ -260,23 +260,34 @@ std::optional<std::string> StartDialogue(ScreenlessDialogue& dialogue, const Com
   return std::nullopt;
 }
 
+// What every run of requests without a screen has: the printer, and the
+// dialogue started with the rate of --rate (a usage error when it cannot be).
+struct ScreenlessRun {
+  ScreenlessRun(const CommandLine& line, std::FILE* out, std::FILE* err)
+      : printer(out, err, {line.terse, line.verbose, line.digits}),
+        usage(StartDialogue(dialogue, line, printer)) {}
+
+  OutcomePrinter printer;
+  ScreenlessDialogue dialogue;
+  std::optional<std::string> usage;
+};
+
 }  // namespace
 
 int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
-  ScreenlessDialogue dialogue;
-  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
-  RequestRunner runner(dialogue, printer);
+  ScreenlessRun run(line, out, err);
+  if (run.usage) return UsageError(err, *run.usage);
+  RequestRunner runner(run.dialogue, run.printer);
   const RequestResult result = runner.Answer(line.operands);
   if (result.usage) return UsageError(err, *result.usage);
   return result.answered ? 0 : 1;
 }
 
 int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
-  ScreenlessDialogue dialogue;
-  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
-  RequestRunner runner(dialogue, printer);
+  ScreenlessRun run(line, out, err);
+  if (run.usage) return UsageError(err, *run.usage);
+  OutcomePrinter& printer = run.printer;
+  RequestRunner runner(run.dialogue, printer);
   TypedLineReader reader(in, kLongestLine);
   bool allAnswered = true;
   while (const auto request = reader.Next()) {
@@ -297,9 +308,10 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
 }
 
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutcomePrinter printer(out, err, {line.terse, line.verbose, line.digits});
-  ScreenlessDialogue dialogue;
-  if (const auto usage = StartDialogue(dialogue, line, printer)) return UsageError(err, *usage);
+  ScreenlessRun run(line, out, err);
+  if (run.usage) return UsageError(err, *run.usage);
+  OutcomePrinter& printer = run.printer;
+  ScreenlessDialogue& dialogue = run.dialogue;
   Collector& collector = dialogue.collector;
   TypedLineReader reader(in, kLongestLine);
   bool allAnswered = true;
