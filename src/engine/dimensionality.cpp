@@ -23,7 +23,7 @@ void AddDimension(PrintedRow& row, std::string_view name, int magnitude) {
 
 }  // namespace
 
-PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units) {
+PrintedRow DimensionalityRow(const RequestWork& state, const UnitDatabase& units) {
   PrintedRow row;
   const auto& names = units.dimensionNames;
   bool anyNegative = false;

@@ -45,13 +45,13 @@ struct Answer {
 // `answer` is filled anew (its room is kept from one answer to the next).
 void ComputeAnswer(CycleState& state, Answer& answer);
 // The RESULT, or: and x: rows of an answer, as values.
-std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state);
+std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const DialogueMemory& state);
 // The same, shown: the target row in its display form and the three rows.
 void ShowResult(EngineContext& context, Answer& answer);
 
 // The dimensions of state.dimensionBalance: positive ones, then PER and the
 // negative ones.
-PrintedRow DimensionalityRow(const CycleState& state, const UnitDatabase& units);
+PrintedRow DimensionalityRow(const RequestWork& state, const UnitDatabase& units);
 // Parses `unitsText` with specSign +1, rewrites the typed line in its display
 // form and prints its dimensions; returns the row printed.
 PrintedRow ShowDimensionality(EngineContext& context, std::string_view unitsText);

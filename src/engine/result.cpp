@@ -16,7 +16,7 @@ namespace {
 // The pieces of the three rows in order, each with whether it ends its row:
 // the one description of the rows, for the screen and for the rows as values.
 template <typename Sink>
-void EmitAnswerPieces(const Answer& answer, const CycleState& state, Sink&& sink) {
+void EmitAnswerPieces(const Answer& answer, const DialogueMemory& state, Sink&& sink) {
   const std::string_view target = state.LastTargetText;
   sink(Cp(" RESULT: "), false);
   const AnswerLayout& layout = answer.layout;
@@ -84,7 +84,7 @@ void ComputeAnswer(CycleState& state, Answer& answer) {
   state.SavedQuantityText = state.LastQuantityText;
 }
 
-std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const CycleState& state) {
+std::array<PrintedRow, 3> AnswerRows(const Answer& answer, const DialogueMemory& state) {
   std::array<PrintedRow, 3> rows;
   std::size_t row = 0;
   EmitAnswerPieces(answer, state, [&](std::string_view piece, bool endsRow) {
