@@ -55,8 +55,8 @@ void KeepDigits(DecimalDigits& number, int keep, bool up) {
 }
 
 // Kept for speed: the digits of normal doubles from exact integer arithmetic
-// save some 900 instructions a conversion (7%) against the shortest-text road
-// alone, which the throughput needs to stay at ten times that of `units`.
+// save some 890 instructions a conversion (7%) against the shortest-text road
+// alone (bench/README.md).
 // Unsigned 128-bit arithmetic (a GCC and Clang extension).
 __extension__ using Wide = unsigned __int128;
 

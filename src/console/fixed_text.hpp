@@ -1,8 +1,8 @@
 // A short text in a buffer of fixed size: the working texts of number
 // layouts, which are bounded by the longest number text, are built without
-// allocating (some 1,240 instructions a conversion, 9%, against strings,
-// which the throughput needs to stay at ten times that of `units`). Text beyond the capacity is cut off; callers size the buffer
-// for the longest text they build.
+// allocating (some 690 instructions a conversion, 6%, against strings:
+// bench/README.md). Text beyond the capacity is cut off; callers size the
+// buffer for the longest text they build.
 #pragma once
 
 #include <algorithm>

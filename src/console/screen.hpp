@@ -87,7 +87,7 @@ class Screen {
   void PrintText(std::string_view cp437, Ending ending) {
     // Most texts fit on the cursor's row: they are copied in place, inline,
     // so that the copies of fixed texts have sizes known when compiling
-    // (3% of a conversion's instructions, measured).
+    // (some 930 instructions a conversion, 8%: bench/README.md).
     if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
       if (!cp437.empty()) {  // an empty view may hold no address at all
         const auto first = static_cast<std::size_t>(column_ - 1);
