@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       status = tambrell::PrintCompletions(line.operands.front(), out.file());
       break;
     case tambrell::CommandLine::Mode::Usage:
-      CheckPrintable(tambrell::Printable(line.error));
+      CheckPrintable(line.error);
       break;
     default:  // the dialogue needs a terminal; help and version print fixed texts
       break;

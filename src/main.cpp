@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         std::puts("tambrell " TAMBRELL_VERSION);
         return 0;
       case tambrell::CommandLine::Mode::Usage:
-        std::fprintf(stderr, "tambrell: %s\n%s", tambrell::Printable(line.error).c_str(), tambrell::kShortUsage);
+        std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
         return 2;
       case tambrell::CommandLine::Mode::Complete:
         return tambrell::PrintCompletions(line.operands.front(), stdout);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -95,7 +96,7 @@ CommandLine UsageError(std::string message) {
 // long option).
 std::string RefusedOption(std::string_view argument, int shortOption) {
   if (!argument.starts_with("--")) {
-    return "unknown option '-" + Printable(std::string_view(reinterpret_cast<const char*>(&shortOption), 1)) + "'";
+    return "unknown option '-" + Printable(std::string(1, static_cast<char>(shortOption))) + "'";
   }
   const std::string_view name = argument.substr(2, argument.find('=') - 2);
   std::vector<const OptionName*> candidates;
@@ -260,10 +261,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       case 'v': line.verbose = true; break;
       case 'd': {
         const std::string_view value = optarg;
-        const bool whole = !value.empty() && value.size() <= 2 &&
-                           std::all_of(value.begin(), value.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
-        line.digits = whole ? std::stoi(std::string(value)) : 0;
-        if (line.digits < 1 || line.digits > 17) {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), line.digits);
+        if (error != std::errc{} || end != value.data() + value.size() || line.digits < 1 || line.digits > 17) {
           return UsageError("--digits takes a whole number from 1 to 17, not '" + Printable(value) + "'");
         }
         break;

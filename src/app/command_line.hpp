@@ -28,7 +28,7 @@ struct CommandLine {
   std::optional<std::string> rate;  // as typed at the exchange-rate question
   bool noHistory = false;
   bool lineDialogue = false;
-  std::string error;
+  std::string error;  // every piece of an argument in it already Printable
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

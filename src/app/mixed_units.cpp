@@ -1,8 +1,9 @@
 #include "app/mixed_units.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "console/number_text.hpp"
 
 namespace tambrell {
 namespace {
@@ -19,11 +20,7 @@ double Snapped(double value, double scale) {
 
 }  // namespace
 
-double RoundedToDigits(double value, int digits) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return std::strtod(text, nullptr);
-}
+double RoundedToDigits(double value, int digits) { return std::strtod(GeneralText(value, digits).c_str(), nullptr); }
 
 std::vector<double> MixedParts(std::span<const MixedUnit> units, int digits) {
   std::vector<double> parts;
@@ -44,7 +41,7 @@ std::vector<double> MixedParts(std::span<const MixedUnit> units, int digits) {
   for (std::size_t k = units.size() - 1; k > 0; --k) {
     const double one = std::fabs(units[k].perPrevious);
     const double shown = k + 1 == units.size() ? RoundedToDigits(parts[k], digits) : parts[k];
-    if (shown < Snapped(one, one) - one * kWholeTolerance) break;
+    if (shown < one * (1 - kWholeTolerance)) break;
     parts[k] = std::max(0.0, Snapped(parts[k] - one, one));
     parts[k - 1] += 1;
   }

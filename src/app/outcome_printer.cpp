@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "console/cp437.hpp"
+#include "console/number_text.hpp"
 #include "units/suggestions.hpp"
 
 namespace tambrell {
 namespace {
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-std::string LineOf(std::string_view cp437) { return WithoutTrailingBlanks(Utf8Of(cp437)); }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
@@ -26,14 +20,15 @@ void WriteLine(std::FILE* file, const std::string& text) {
 
 }  // namespace
 
-void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
-
-std::string OutcomePrinter::Number(double value) const {
-  // As C's %g writes it, which every tool reads.
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*g", form_.digits, value);
+std::string LineOf(std::string_view cp437) {
+  std::string text = Utf8Of(cp437);
+  text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
+
+void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
+
+std::string OutcomePrinter::Number(double value) const { return GeneralText(value, form_.digits); }
 
 void OutcomePrinter::Error(const std::string& message) { WriteLine(err_, "tambrell: " + prefix_ + message); }
 
@@ -54,7 +49,6 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
       if (form_.terse) {
         for (std::size_t i = 0; i < outcome.values.size(); ++i) {
           if (!toScale || outcome.scales[i] == *toScale) Output(Number(outcome.values[i]));
-          if (toScale && outcome.scales[i] == *toScale) break;
         }
         return true;
       }

@@ -13,6 +13,10 @@
 
 namespace tambrell {
 
+// A row of the screen (code page 437) as a line: UTF-8, without its
+// trailing blanks.
+std::string LineOf(std::string_view cp437);
+
 class OutcomePrinter {
  public:
   struct Form {

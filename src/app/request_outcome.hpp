@@ -54,10 +54,7 @@ class RequestListener {
   virtual void TargetAsked() {}
   // The exchange-rate question took `rate`; `heldNoNumber` when the reply
   // was not blank but held no number, so that the default was taken.
-  virtual void ExchangeRateTaken(double rate, bool heldNoNumber) {
-    (void)rate;
-    (void)heldNoNumber;
-  }
+  virtual void ExchangeRateTaken(double /*rate*/, bool /*heldNoNumber*/) {}
 };
 
 // What a run of the dialogue without a screen decides besides its keys:

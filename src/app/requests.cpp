@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/command_words.hpp"
-#include "app/dialogue_texts.hpp"
 #include "app/line_reader.hpp"
 #include "app/mixed_units.hpp"
 #include "app/operands.hpp"
@@ -26,19 +25,6 @@ std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Whether a word holds only what the number part of a quantity may: a
-// number written without its units.
-bool IsNumberPart(std::string_view word) {
-  return std::all_of(word.begin(), word.end(),
-                     [](char c) { return texts::kNumberCharSet.find(c) != std::string_view::npos; });
-}
-
-std::string LineOf(std::string_view cp437) {
-  std::string text = Utf8Of(cp437);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
@@ -103,7 +89,7 @@ class RequestRunner {
     if (split->what.find(' ') == std::string::npos) {
       // A bare number and one word is a quantity without its target; a
       // word with units glued to it is what the dialogue refuses.
-      return IsNumberPart(split->what) ? Ask(joined, std::nullopt) : Ask(split->what, std::nullopt);
+      return IsNumberPartOnly(split->what) ? Ask(joined, std::nullopt) : Ask(split->what, std::nullopt);
     }
     if (split->to.find(';') != std::string::npos) return AskMixed(split->what, split->to);
     return Ask(split->what, split->to);
@@ -173,13 +159,19 @@ class RequestRunner {
       if (k == 0) quantityRow = answer->quantityRow;
       MixedUnit& part = mixed.emplace_back();
       part.quantity = answer->values.front();
+      // A unit that converts the quantity converts its own counts too.
+      const auto answerFor = [&](const std::string& quantity) {
+        return Run(quantity, unit) ? nullptr : CollectedAnswer();
+      };
       for (const auto& [count, text] : {std::pair{"1 ", &singular}, std::pair{"2 ", &plural}}) {
-        if (Run(count + unit, unit) || CollectedAnswer() == nullptr) return PrintCollected(count + unit);
-        text->push_back(CollectedAnswer()->targetRow);
+        const RequestOutcome* counted = answerFor(count + unit);
+        if (counted == nullptr) return PrintCollected(count + unit);
+        text->push_back(counted->targetRow);
       }
       if (k > 0) {
-        if (Run("1 " + units[k - 1], unit) || CollectedAnswer() == nullptr) return PrintCollected("1 " + units[k - 1]);
-        part.perPrevious = CollectedAnswer()->values.front();
+        const RequestOutcome* previous = answerFor("1 " + units[k - 1]);
+        if (previous == nullptr) return PrintCollected("1 " + units[k - 1]);
+        part.perPrevious = previous->values.front();
       }
     }
     printer_.Notes(notes);
@@ -206,9 +198,11 @@ class RequestRunner {
   // Runs one request on the dialogue, collecting what it came to; a usage
   // error when the words make no request.
   std::optional<std::string> Run(const std::string& what, const std::optional<std::string>& to) {
-    for (const std::string* line : {&what, to ? &*to : nullptr}) {
-      if (line != nullptr && TypedFromUtf8(*line).size() > kLongestLine) {
-        return "the request's " + std::string(line == &what ? "WHAT" : "TO") + " is longer than the " +
+    const std::string typedWhat = TypedFromUtf8(what);
+    const std::optional<std::string> typedTo = to ? std::optional(TypedFromUtf8(*to)) : std::nullopt;
+    for (const std::string* line : {&typedWhat, typedTo ? &*typedTo : nullptr}) {
+      if (line != nullptr && line->size() > kLongestLine) {
+        return "the request's " + std::string(line == &typedWhat ? "WHAT" : "TO") + " is longer than the " +
                std::to_string(kLongestLine) + " characters a line of the dialogue may hold";
       }
     }
@@ -218,8 +212,8 @@ class RequestRunner {
     int given = 0;
     dialogue_.Read([&]() -> std::optional<std::string> {
       ++given;
-      if (given == 1) return TypedFromUtf8(what);
-      if (given == 2 && collector.targetPending && to) return TypedFromUtf8(*to);
+      if (given == 1) return typedWhat;
+      if (given == 2 && collector.targetPending) return typedTo;
       return std::nullopt;
     });
 
@@ -322,9 +316,7 @@ int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::
     for (const RequestOutcome& outcome : collector.outcomes) {
       allAnswered = printer.Print(outcome, dialogue.units()) && allAnswered;
     }
-    const bool pending = collector.targetPending;
-    collector.Clear();
-    collector.targetPending = pending;
+    collector.ForgetOutcomes();
     std::fflush(out);
   };
   dialogue.Read([&]() -> std::optional<std::string> {

@@ -75,10 +75,14 @@ class Collector final : public RequestListener, public ScreenlessControl, public
   void Answered(std::string_view word, std::string_view chosen,
                 const std::vector<std::string_view>& others) override;
 
-  // Forgets the last request's outcomes, for the next one.
-  void Clear() {
+  // Forgets what has been collected, once it has been printed.
+  void ForgetOutcomes() {
     outcomes.clear();
     notes.clear();
+  }
+  // Makes ready for a new request.
+  void Clear() {
+    ForgetOutcomes();
     targetAsked = false;
     targetPending = false;
   }

@@ -51,6 +51,10 @@ std::optional<std::string> QuantityLineOf(std::string_view typed) {
   return line;
 }
 
+bool IsNumberPartOnly(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) { return kNumberCharacters[static_cast<unsigned char>(c)]; });
+}
+
 bool AnswersWithoutTarget(std::string_view line) {
   if (IsOneOf(line, kExchangeRateWords) || HelpWordSubject(line)) return true;
   std::string typed(line);
@@ -61,10 +65,10 @@ bool AnswersWithoutTarget(std::string_view line) {
   return RecogniseTemperature(*quantity) || quantity->front() == '?';
 }
 
-bool Session::ListenerDone() const { return screenless_ != nullptr && !screenless_->WantsMore(); }
+bool Session::NoFurtherLineWanted() const { return screenless_ != nullptr && !screenless_->WantsMore(); }
 
 void Session::RunCycles() {
-  while (!ListenerDone()) {
+  while (!NoFurtherLineWanted()) {
     try {
       StartCycle();
       QuantityRequest();
@@ -140,7 +144,7 @@ void Session::ClearLineWorkState() {
 
 void Session::QuantityRequest() {
   bool printPrompt = true;
-  while (!ListenerDone()) {
+  while (!NoFurtherLineWanted()) {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
     const Next next = HandleQuantityLine(console_.ReadLine(PromptKind::Quantity));

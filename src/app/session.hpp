@@ -24,6 +24,9 @@ bool AnswersWithoutTarget(std::string_view line);
 // the number part kept to its characters, then the units; none when there
 // is no blank with units after it (the input-error screen).
 std::optional<std::string> QuantityLineOf(std::string_view typed);
+// Whether a word holds only the characters a number part keeps: a number
+// written without its units.
+bool IsNumberPartOnly(std::string_view word);
 
 class Session {
  public:
@@ -57,7 +60,7 @@ class Session {
   enum class TargetNext { Done, TargetPrompt, PromptEntry, ReRead };
 
   // True when a run without a screen wants no further line.
-  bool ListenerDone() const;
+  bool NoFurtherLineWanted() const;
   void StartCycle();
   void PrintQuantityPromptRow();
   void ClearLineWorkState();

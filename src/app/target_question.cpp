@@ -31,7 +31,7 @@ void Session::ShowTargetPrompt() {
 void Session::TargetQuestion() {
   if (listener_ != nullptr) listener_->TargetAsked();
   TargetNext step = TargetNext::TargetPrompt;
-  while (step != TargetNext::Done && !ListenerDone()) {
+  while (step != TargetNext::Done && !NoFurtherLineWanted()) {
     if (step == TargetNext::TargetPrompt) ShowTargetPrompt();
     if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
     targetReply_.assign(console_.ReadItem({}, PromptKind::Target));

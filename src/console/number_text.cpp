@@ -5,6 +5,8 @@
 // text. Texts are built in a stack buffer and copied into the result once.
 #include "console/number_text.hpp"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -278,6 +280,12 @@ ShortestNumber ShortestTextAndValue(double value) {
 std::string NumberToText(float value) {
   // The double holds the single exactly, so its digits are the single's.
   return std::string(ShortestTextOf(static_cast<double>(value), kSingleDigits, 'E').view());
+}
+
+std::string GeneralText(double value, int digits) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  return text;
 }
 
 }  // namespace tambrell

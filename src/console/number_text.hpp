@@ -49,6 +49,10 @@ ShortestNumber ShortestTextAndValue(double value);
 // The same for a single (7 significant digits, exponent letter "E").
 std::string NumberToText(float value);
 
+// The text C's "%.*g" writes for `value` with `digits` significant digits,
+// the notation other tools read (0.0254, 1e+17).
+std::string GeneralText(double value, int digits);
+
 // Reads the number at the start of `text` (see the rules in the .cpp); a text
 // that does not begin with a number reads as 0. A number too large for a
 // double raises an Overflow fault.
