@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -234,9 +235,12 @@ TEST(TemperatureIn, GivesEachPairByItsOwnFormula) {
   };
   for (const auto& c : cases) {
     const double got = TemperatureIn(c.from, c.value, c.to);
-    // Within an ulp or two of the value, and exact where it is exact.
-    EXPECT_LE(std::fabs(got - c.expected), 2 * std::fabs(std::nextafter(c.expected, 1e300) - c.expected))
-        << static_cast<int>(c.from) << " " << c.value << " -> " << static_cast<int>(c.to) << ": " << got;
+    // Every one of the 15 significant digits the shell writes.
+    char gotText[32];
+    char expectedText[32];
+    std::snprintf(gotText, sizeof gotText, "%.15g", got);
+    std::snprintf(expectedText, sizeof expectedText, "%.15g", c.expected);
+    EXPECT_STREQ(gotText, expectedText) << static_cast<int>(c.from) << " " << c.value << " -> " << static_cast<int>(c.to);
     if (c.expected == 0) {
       EXPECT_EQ(got, 0);
     }
