@@ -1,54 +1,99 @@
 #include "app/mixed_units.hpp"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "console/number_text.hpp"
+#include "app/decimal_value.hpp"
 
 namespace tambrell {
 namespace {
 
-// Within this share of the quantity a part counts as whole: 15 significant
-// digits, the x: row's, cannot tell it from the whole number.
+// Within this share of a whole number, the size of a unit in another is
+// that whole number: the unit records' factors cannot tell them apart.
 constexpr double kWholeTolerance = 5e-15;
 
-// `value` as the whole number next to it when `scale` cannot tell them apart.
-double Snapped(double value, double scale) {
-  const double whole = std::nearbyint(value);
-  return std::fabs(value - whole) <= std::fabs(scale) * kWholeTolerance ? whole : value;
+// The significant digits of the quantity that set the finest digit shown.
+constexpr int kQuantityDigits = 15;
+
+// Larger whole numbers are not all doubles, so they are written with the
+// quantity's digits only.
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+
+// How many of a unit make one of the unit before, exactly; nothing when it
+// lies outside the normal doubles.
+std::optional<DecimalValue> SizeInNext(double perPrevious) {
+  const double size = std::fabs(perPrevious);
+  if (!std::isnormal(size)) return std::nullopt;
+  const double whole = std::nearbyint(size);
+  const bool effectivelyWhole = whole >= 1 && std::fabs(size - whole) <= whole * kWholeTolerance;
+  return DecimalValue::OfDouble(effectivelyWhole ? whole : size);
+}
+
+std::string WholePartText(const DecimalValue& part) {
+  return Compare(part, DecimalValue::OfWhole(kLargestExactWhole)) > 0 ? part.GeneralText(kQuantityDigits)
+                                                                     : part.WholeText();
 }
 
 }  // namespace
 
-double RoundedToDigits(double value, int digits) { return std::strtod(GeneralText(value, digits).c_str(), nullptr); }
+MixedAnswer MixedAnswerFor(std::span<const MixedUnit> units, int digits, bool terse) {
+  MixedAnswer answer;
+  if (units.empty()) return answer;
+  const double quantity = units.front().quantity;
+  if (!std::isfinite(quantity)) return {{}, {}, "the quantity is out of the range of numbers"};
+  std::vector<DecimalValue> sizes(units.size());  // of one of the unit before, from the second
+  for (std::size_t k = 1; k < units.size(); ++k) {
+    const std::optional<DecimalValue> size = SizeInNext(units[k].perPrevious);
+    if (!size) {
+      return {{}, {}, "1 " + units[k - 1].singular + " in " + units[k].plural + " is out of the range of numbers"};
+    }
+    sizes[k] = *size;
+  }
 
-std::vector<double> MixedParts(std::span<const MixedUnit> units, int digits) {
-  std::vector<double> parts;
-  if (units.empty()) return parts;
-  const bool negative = std::signbit(units.front().quantity);
-  // What the parts found so far come to, in the unit at hand.
-  double before = 0;
+  // Whole numbers of each unit from the first, and the exact rest in the last.
+  std::vector<DecimalValue> parts;
+  DecimalValue rest = DecimalValue::OfDouble(quantity);
+  DecimalValue lastPerFirst = DecimalValue::OfWhole(1);
   for (std::size_t k = 0; k < units.size(); ++k) {
-    const double quantity = std::fabs(units[k].quantity);
-    if (k > 0) before *= std::fabs(units[k].perPrevious);
-    const double rest = std::max(0.0, Snapped(quantity - before, quantity));
-    const bool last = k + 1 == units.size();
-    parts.push_back(last ? rest : std::floor(rest));
-    before += parts.back();
+    if (k > 0) {
+      rest = rest.Times(sizes[k]);
+      lastPerFirst = lastPerFirst.Times(sizes[k]);
+    }
+    parts.push_back(k + 1 == units.size() ? rest : rest.WholePart());
+    rest = rest.Minus(parts.back());
   }
-  // A last part that its digits round up to one of the unit before carries
-  // into that unit, and so on up.
-  for (std::size_t k = units.size() - 1; k > 0; --k) {
-    const double one = std::fabs(units[k].perPrevious);
-    const double shown = k + 1 == units.size() ? RoundedToDigits(parts[k], digits) : parts[k];
-    if (shown < one * (1 - kWholeTolerance)) break;
-    parts[k] = std::max(0.0, Snapped(parts[k] - one, one));
-    parts[k - 1] += 1;
+
+  // The finest digit: the last of 15 significant digits of the quantity,
+  // taken to the place of the last unit at or above its size there.
+  int place = 0;
+  int precision = 1;
+  const DecimalValue first = DecimalValue::OfDouble(quantity);
+  DecimalValue& last = parts.back();
+  if (!first.IsZero()) {
+    const int quantityLeading = first.RoundedAt(first.LeadingPlace() - kQuantityDigits + 1).LeadingPlace();
+    place = quantityLeading - kQuantityDigits + 1 + lastPerFirst.LeadingPlace();
+    if (!last.IsZero()) place = std::max(place, last.LeadingPlace() - digits + 1);
+    last = last.RoundedAt(place);
+    if (!last.IsZero()) precision = std::min(digits, last.LeadingPlace() - place + 1);
   }
-  if (negative) {
-    for (double& part : parts) part = part == 0 ? 0 : -part;
+  // A part that has come to one of the unit before carries into it.
+  for (std::size_t k = units.size() - 1; k > 0 && Compare(parts[k], sizes[k]) >= 0; --k) {
+    parts[k] = k + 1 == units.size() ? parts[k].Minus(sizes[k]).RoundedAt(place) : parts[k].Minus(sizes[k]).WholePart();
+    parts[k - 1] = parts[k - 1].Plus(DecimalValue::OfWhole(1));
   }
-  return parts;
+
+  const std::string sign = std::signbit(quantity) ? "-" : "";
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    const bool isLast = k + 1 == units.size();
+    const std::string number = isLast ? last.GeneralText(precision) : WholePartText(parts[k]);
+    answer.parts.push_back(parts[k].IsZero() ? number : sign + number);
+    const std::string& name = parts[k] == DecimalValue::OfWhole(1) ? units[k].singular : units[k].plural;
+    if (terse) {
+      answer.line += (k == 0 ? "" : ";") + answer.parts.back();
+    } else {
+      answer.line += (k == 0 ? "" : " + ") + answer.parts.back() + " " + name;
+    }
+  }
+  return answer;
 }
 
 }  // namespace tambrell

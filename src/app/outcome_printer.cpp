@@ -28,7 +28,8 @@ std::string LineOf(std::string_view cp437) {
 
 void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
 
-std::string OutcomePrinter::Number(double value) const { return GeneralText(value, form_.digits); }
+// Zero is written without a sign.
+std::string OutcomePrinter::Number(double value) const { return GeneralText(value == 0 ? 0.0 : value, form_.digits); }
 
 void OutcomePrinter::Error(const std::string& message) { WriteLine(err_, "tambrell: " + prefix_ + message); }
 
@@ -47,9 +48,11 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
         return false;
       }
       if (form_.terse) {
-        for (std::size_t i = 0; i < outcome.values.size(); ++i) {
-          if (!toScale || outcome.scales[i] == *toScale) Output(Number(outcome.values[i]));
+        if (toScale) {
+          Output(Number(TemperatureIn(outcome.scales.front(), outcome.values.front(), *toScale)));
+          return true;
         }
+        for (const double value : outcome.values) Output(Number(value));
         return true;
       }
       break;

@@ -175,23 +175,22 @@ class RequestRunner {
       }
     }
     printer_.Notes(notes);
-    const std::vector<double> parts = MixedParts(mixed, printer_.form().digits);
+    for (std::size_t k = 0; k < mixed.size(); ++k) {
+      mixed[k].singular = LineOf(singular[k]);
+      mixed[k].plural = LineOf(plural[k]);
+    }
+    const MixedAnswer answer = MixedAnswerFor(mixed, printer_.form().digits, printer_.form().terse);
+    if (answer.failure) {
+      printer_.Error(*answer.failure);
+      return {false, std::nullopt};
+    }
     if (printer_.form().verbose) {
       std::string targets;
       for (const std::string& text : plural) targets += (targets.empty() ? "" : ";") + LineOf(text);
       printer_.Output(LineOf(quantityRow));
       printer_.Output(targets);
     }
-    std::string line;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-      const std::string number = printer_.Number(parts[k]);
-      if (printer_.form().terse) {
-        line += (k == 0 ? "" : ";") + number;
-      } else {
-        line += (k == 0 ? "" : " + ") + number + " " + LineOf(std::fabs(parts[k]) == 1 ? singular[k] : plural[k]);
-      }
-    }
-    printer_.Output(line);
+    printer_.Output(answer.line);
     return {true, std::nullopt};
   }
 

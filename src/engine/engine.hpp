@@ -76,6 +76,9 @@ struct TemperatureReport {
 // The scale a quantity line names, if it is a temperature line.
 std::optional<TemperatureScale> RecogniseTemperature(std::string_view line);
 TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale);
+// A temperature in another scale, by the one formula of that pair (the
+// report's rows go through Celsius). Absolute zero is exact in every scale.
+double TemperatureIn(TemperatureScale from, double value, TemperatureScale to);
 // Prints the report's rows and returns it.
 TemperatureReport ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale);
 

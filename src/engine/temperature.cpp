@@ -101,6 +101,35 @@ Temperatures Derive(TemperatureScale scale, double value) {
 // its own, not computed from the others).
 constexpr Temperatures kAbsoluteZero{0, -273.15, -459.67, 0};
 
+// One scale from another in a single step, so that the value in the scale
+// asked for carries no rounding of a detour through Celsius.
+enum class PairStep { Shift, TimesThenShift, ShiftThenDivide };
+
+struct ScalePair {
+  TemperatureScale from;
+  TemperatureScale to;
+  PairStep step;
+  double offset;
+};
+
+constexpr double kRankineAtFreezing = 491.67;
+constexpr double kFahrenheitAtAbsoluteZero = -459.67;
+
+constexpr ScalePair kScalePairs[] = {
+    {TemperatureScale::Kelvin, TemperatureScale::Celsius, PairStep::Shift, -kCelsiusOffset},
+    {TemperatureScale::Kelvin, TemperatureScale::Fahrenheit, PairStep::TimesThenShift, kFahrenheitAtAbsoluteZero},
+    {TemperatureScale::Kelvin, TemperatureScale::Rankine, PairStep::TimesThenShift, 0},
+    {TemperatureScale::Celsius, TemperatureScale::Kelvin, PairStep::Shift, kCelsiusOffset},
+    {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, PairStep::TimesThenShift, kFahrenheitOffset},
+    {TemperatureScale::Celsius, TemperatureScale::Rankine, PairStep::TimesThenShift, kRankineAtFreezing},
+    {TemperatureScale::Fahrenheit, TemperatureScale::Celsius, PairStep::ShiftThenDivide, -kFahrenheitOffset},
+    {TemperatureScale::Fahrenheit, TemperatureScale::Kelvin, PairStep::ShiftThenDivide, -kFahrenheitAtAbsoluteZero},
+    {TemperatureScale::Fahrenheit, TemperatureScale::Rankine, PairStep::Shift, -kFahrenheitAtAbsoluteZero},
+    {TemperatureScale::Rankine, TemperatureScale::Kelvin, PairStep::ShiftThenDivide, 0},
+    {TemperatureScale::Rankine, TemperatureScale::Celsius, PairStep::ShiftThenDivide, -kRankineAtFreezing},
+    {TemperatureScale::Rankine, TemperatureScale::Fahrenheit, PairStep::Shift, kFahrenheitAtAbsoluteZero},
+};
+
 constexpr auto kEqualsPrefix = Cp("                 =");
 constexpr auto kBlankPrefix = Cp("                  ");
 
@@ -218,6 +247,19 @@ TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale sca
   }
   if (atAbsoluteZero) report.rows.emplace_back().Add(kAbsoluteZeroRemark);
   return report;
+}
+
+double TemperatureIn(TemperatureScale from, double value, TemperatureScale to) {
+  if (value == kAbsoluteZero.*FieldOf(from)) return kAbsoluteZero.*FieldOf(to);
+  for (const ScalePair& pair : kScalePairs) {
+    if (pair.from != from || pair.to != to) continue;
+    switch (pair.step) {
+      case PairStep::Shift: return value + pair.offset;
+      case PairStep::TimesThenShift: return std::fma(value, kDegreeRatio, pair.offset);
+      case PairStep::ShiftThenDivide: return (value + pair.offset) / kDegreeRatio;
+    }
+  }
+  return value;
 }
 
 TemperatureReport ConvertTemperature(Console& console, std::string_view line, TemperatureScale scale) {

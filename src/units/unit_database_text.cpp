@@ -6,9 +6,9 @@
 // exponents (metre, kilogram, second, radian, steradian, coulomb, US dollar),
 // so it is the reciprocal of the unit's size in those base units. Each record
 // carries the definition of that size. Several records hold the reciprocal of
-// a rounded size (the angle units, Hertz, the imperial pint and quart, the
-// faradays, ...): those values are conventions of the program, and results
-// depend on their exact digits, so they stay as they are. Every other factor
+// a rounded size (the imperial pint and quart, the faradays, ...): those
+// values are conventions of the program, and results depend on their exact
+// digits, so they stay as they are. Every other factor
 // is the exact reciprocal of the unit's definition, to 25 significant digits.
 //
 // Sizes shared across rows:
@@ -81,8 +81,8 @@ constexpr char kUnitRecords[] =
     "AmpereHour,.277777777777777777777778D-3,0,0,0,0,0,1,0\n"                  // 1 Ah = 3600 C
     "AmpereTurn,1,0,0,-1,0,0,1,0\n"                                            // 1 ampere turn = 1 A (the turn is a count)
     "Angstrom,1D10,1,0,0,0,0,0,0\n"                                            // 1 angstrom = 1D-10 m
-    "ArcMinute,3437.74687319733148336715,0,0,0,1,0,0,0\n"                      // 1/0.0002908882 rad (a rounded size)
-    "ArcSecond,206264.798210116587051892,0,0,0,1,0,0,0\n"                      // 1/0.000004848137 rad (a rounded size)
+    "ArcMinute,3437.746770784939252607889,0,0,0,1,0,0,0\n"                     // 1 arcmin = pi/10800 rad
+    "ArcSecond,206264.8062470963551564734,0,0,0,1,0,0,0\n"                     // 1 arcsec = pi/648000 rad
     "Are,.01,2,0,0,0,0,0,0\n"                                                  // 1 are = 100 m^2
     "AstronomicalUnit,6.684587122268445495995953D-12,1,0,0,0,0,0,0\n"          // 1 au = 149597870700 m exactly
     "Atmosphere,9.869232667160128300024673D-6,-1,1,-2,0,0,0,0\n"               // 1 atm = 101325 Pa exactly
@@ -127,7 +127,7 @@ constexpr char kUnitRecords[] =
     "Curie,2.70270270270270270270D-11,0,0,-1,1,0,0,0\n"                        // 1 Ci = 3.7D10 Bq
     "Day,1.157407407407407407407407D-5,0,0,1,0,0,0,0\n"                        // 1 day = 86400 s
     "Decade,3.170979198376458650431253D-9,0,0,1,0,0,0,0\n"                     // 1 decade = 10 calendar years of 365 days
-    "Degree,57.2957877855693682967510,0,0,0,1,0,0,0\n"                         // 1/0.01745329 rad (a rounded size)
+    "Degree,57.29577951308232087679815,0,0,0,1,0,0,0\n"                        // 1 degree = pi/180 rad
     "Demiard,3519.51571463766586,3,0,0,0,0,0,0\n"                              // half an imperial pint, taken as 284.13 mL
     "Dram,564.383453405913045,0,1,0,0,0,0,0\n"                                 // avoirdupois dram = 1/256 lb = 1.7718451953125 g
     "Drop,20000000.0,3,0,0,0,0,0,0\n"                                          // 0.05 mL
@@ -166,7 +166,7 @@ constexpr char kUnitRecords[] =
     "GammaMass,1000000000.,0,1,0,0,0,0,0\n"                                    // 1 gamma (mass) = 1 microgram
     "Gauss,10000,0,1,-1,0,0,-1,0\n"                                            // 1 G = 1D-4 T
     "Gilbert,1.256637061435917295385057,0,0,-1,0,0,1,0\n"                      // 1 Gb = 10/(4 pi) ampere turns (with mu0 = 4 pi 1D-7 H/m exactly)
-    "Grad,63.6619904812591832421269,0,0,0,1,0,0,0\n"                           // 1/0.01570796 rad (a rounded size)
+    "Grad,63.66197723675813430755351,0,0,0,1,0,0,0\n"                          // 1 grad = pi/200 rad
     "Grain,15432.35835294143065060817,0,1,0,0,0,0,0\n"                         // 1 grain = 64.79891 mg exactly (1/7000 lb)
     "Gram,1000,0,1,0,0,0,0,0\n"                                                // the MASS base is the kilogram
     "GramForce,101.9716212977928242570093,1,1,-2,0,0,0,0\n"                    // 1 gf = 1 g * 9.80665 m/s^2
@@ -178,7 +178,7 @@ constexpr char kUnitRecords[] =
     "Hand,9.84251968503937007874016,1,0,0,0,0,0,0\n"                           // 4 in = 0.1016 m
     "Hectare,1D-4,2,0,0,0,0,0,0\n"                                             // 1 ha = 10000 m^2
     "Henry,1,2,1,0,0,0,-2,0\n"                                                 // 1 H = 1 V s/A
-    "Hertz,.1591549255425511834282799,0,0,-1,1,0,0,0\n"                        // frequency is angle per time: 1 Hz taken as 6.283186 rad/s
+    "Hertz,.1591549430918953357688838,0,0,-1,1,0,0,0\n"                        // frequency is angle per time: 1 Hz = 2 pi rad/s
     "HorsePower,1.341021973606174806097216D-3,2,1,-3,0,0,0,0\n"                // 1 hp = 550 ft lbf/s = 745.69993608 W with the 4.448222 N lbf (745.69987158 W with the exact one)
     "HorsePowerHour,3.72506103779493001693671D-7,2,1,-2,0,0,0,0\n"             // 1 hp h = 3600 s * 745.69993608 W
     "Hour,2.7777777777777777777777778D-4,0,0,1,0,0,0,0\n"                      // 1 h = 3600 s

@@ -2,6 +2,8 @@
 // printout with its absolute-zero and below-absolute-zero forms.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -204,6 +206,44 @@ TEST(RecogniseTemperature, ReadsTheScaleFromTheLineEndingInAnyCase) {
   for (const RecognitionCase& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(RecogniseTemperature(c.line), c.scale);
+  }
+}
+
+}  // namespace
+}  // namespace tambrell
+
+namespace tambrell {
+namespace {
+
+// Each pair by its own formula, worked out by hand: K = C + 273.15,
+// F = 1.8 C + 32, R = 1.8 K; absolute zero is exact in every scale.
+TEST(TemperatureIn, GivesEachPairByItsOwnFormula) {
+  using enum TemperatureScale;
+  const struct {
+    TemperatureScale from;
+    double value;
+    TemperatureScale to;
+    double expected;
+  } cases[] = {
+      {Kelvin, 300, Celsius, 26.85},       {Kelvin, 300, Fahrenheit, 80.33},   {Kelvin, 300, Rankine, 540},
+      {Celsius, 100, Kelvin, 373.15},      {Celsius, 100, Fahrenheit, 212},    {Celsius, 100, Rankine, 671.67},
+      {Fahrenheit, 98.6, Celsius, 37},     {Fahrenheit, 98.6, Kelvin, 310.15}, {Fahrenheit, 98.6, Rankine, 558.27},
+      {Rankine, 1, Kelvin, 1 / 1.8},       {Rankine, 1, Celsius, -490.67 / 1.8}, {Rankine, 1, Fahrenheit, -458.67},
+      {Kelvin, 0, Fahrenheit, -459.67},    {Rankine, 0, Celsius, -273.15},     {Fahrenheit, -459.67, Kelvin, 0},
+      {Celsius, -273.15, Rankine, 0},      {Rankine, 1e-10, Kelvin, 1e-10 / 1.8}, {Kelvin, 1e-10, Rankine, 1.8e-10},
+      {Celsius, 37, Celsius, 37},
+  };
+  for (const auto& c : cases) {
+    const double got = TemperatureIn(c.from, c.value, c.to);
+    // Every one of the 15 significant digits the shell writes.
+    char gotText[32];
+    char expectedText[32];
+    std::snprintf(gotText, sizeof gotText, "%.15g", got);
+    std::snprintf(expectedText, sizeof expectedText, "%.15g", c.expected);
+    EXPECT_STREQ(gotText, expectedText) << static_cast<int>(c.from) << " " << c.value << " -> " << static_cast<int>(c.to);
+    if (c.expected == 0) {
+      EXPECT_EQ(got, 0);
+    }
   }
 }
 

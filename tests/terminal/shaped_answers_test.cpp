@@ -23,7 +23,8 @@ struct ShapedCase {
 // Worked out by hand: 1.8 m is 5.905511811... ft, and 0.905511811... ft is
 // 10.8661417322835 in; 1.8288 m is 6 ft exactly; 10000 s is 2 h 46 min 40 s;
 // 2.5 kg is 88.1849048739510... oz (1 lb = 0.45359237 kg), 5 lb and
-// 8.18490487395103 oz; 1.8287 m is 71.996 in, 5 ft and 11.996 in, which 3
+// 8.18490487395103 oz, of which the 15 digits of 5.51155655462194 lb carry
+// 8.184904873951 (to 1e-13 oz); 1.8287 m is 71.996 in, 5 ft and 11.996 in, which 3
 // digits round up to a whole foot. 10 km is 10000 / 1609.344 =
 // 6.2137119223733395 mi; a light year is 9,460,730,472,580,800 m.
 const ShapedCase kCases[] = {
@@ -42,7 +43,7 @@ const ShapedCase kCases[] = {
     {{"1.8288 m", "feet;inches"}, "6 Feet + 0 Inches\n", "", 0},
     {{"10000", "seconds", "hours;minutes;seconds"}, "2 Hours + 46 Minutes + 40 Seconds\n", "", 0},
     {{"3600", "seconds", "hours;minutes;seconds"}, "1 Hour + 0 Minutes + 0 Seconds\n", "", 0},
-    {{"2.5", "kg", "pounds ; ounces"}, "5 Pounds + 8.18490487395103 Ounces\n", "", 0},
+    {{"2.5", "kg", "pounds ; ounces"}, "5 Pounds + 8.184904873951 Ounces\n", "", 0},
     {{"0.5 inch", "feet;inches"}, "0 Feet + 0.5 Inches\n", "", 0},
     {{"-d", "3", "1.8287", "m", "feet;inches"}, "6 Feet + 0 Inches\n", "", 0},
     {{"(0-1.8) m", "feet;inches"}, "-5 Feet + -10.8661417322835 Inches\n", "", 0},

@@ -66,8 +66,8 @@ const SignatureGroup kSignatureGroups[] = {
 const IndexedRecord kFixedRecords[] = {
     {4, "Ampere,1,0,0,-1,0,0,1,0"},
     {5, "AmpereHour,.277777777777777777777778D-3,0,0,0,0,0,1,0"},
-    {8, "ArcMinute,3437.74687319733148336715,0,0,0,1,0,0,0"},
-    {9, "ArcSecond,206264.798210116587051892,0,0,0,1,0,0,0"},
+    {8, "ArcMinute,3437.746770784939252607889,0,0,0,1,0,0,0"},
+    {9, "ArcSecond,206264.8062470963551564734,0,0,0,1,0,0,0"},
     {15, "Becquerel,1,0,0,-1,1,0,0,0"},
     {16, "BoardFoot,423.776039448464,3,0,0,0,0,0,0"},
     {18, "CUnit,.3531472482766414284099898,3,0,0,0,0,0,0"},
@@ -90,7 +90,7 @@ const IndexedRecord kFixedRecords[] = {
     {45, "Coulomb,1,0,0,0,0,0,1,0"},
     {46, "CubicCentiMetre,1.0D+6,3,0,0,0,0,0,0"},
     {51, "Curie,2.70270270270270270270D-11,0,0,-1,1,0,0,0"},
-    {54, "Degree,57.2957877855693682967510,0,0,0,1,0,0,0"},
+    {54, "Degree,57.29577951308232087679815,0,0,0,1,0,0,0"},
     {55, "Demiard,3519.51571463766586,3,0,0,0,0,0,0"},
     {56, "Dram,564.383453405913045,0,1,0,0,0,0,0"},
     {57, "Drop,20000000.0,3,0,0,0,0,0,0"},
@@ -104,12 +104,12 @@ const IndexedRecord kFixedRecords[] = {
     {87, "Galileo,100,1,0,-2,0,0,0,0"},
     {88, "Gallon,219.969248299087787527304,3,0,0,0,0,0,0"},
     {90, "GammaMass,1000000000.,0,1,0,0,0,0,0"},
-    {93, "Grad,63.6619904812591832421269,0,0,0,1,0,0,0"},
+    {93, "Grad,63.66197723675813430755351,0,0,0,1,0,0,0"},
     {95, "Gram,1000,0,1,0,0,0,0,0"},
     {97, "GramMetre,1,-1,1,0,0,0,0,0"},
     {99, "GregorianMonth,3.80264862081737171574745D-7,0,0,1,0,0,0,0"},
     {102, "Hand,9.84251968503937007874016,1,0,0,0,0,0,0"},
-    {105, "Hertz,.1591549255425511834282799,0,0,-1,1,0,0,0"},
+    {105, "Hertz,.1591549430918953357688838,0,0,-1,1,0,0,0"},
     {109, "Hundredweight,.022046226218487758072297,0,1,0,0,0,0,0"},
     {117, "Joule,1,2,1,-2,0,0,0,0"},
     {118, "Kilohm,1D-3,2,1,-1,0,0,-2,0"},
@@ -470,6 +470,11 @@ TEST(UnitFactors, FollowTheDefinitionsOfTheirUnits) {
       {"Gauss", 1e4},
       {"Maxwell", 1e8},
       {"Gilbert", 4 * pi / 10},
+      {"Degree", 180 / pi},
+      {"ArcMinute", 10800 / pi},
+      {"ArcSecond", 648000 / pi},
+      {"Grad", 200 / pi},
+      {"Hertz", 1 / (2 * pi)},
       {"Oersted", 4 * pi / 1000},
       {"FootCandle", ft * ft},
   };
@@ -492,8 +497,8 @@ TEST(UnitFactors, GiveTheResultsOfTheWorkedConversions) {
   const double psf = Apply(Apply(Apply(10, "Atmosphere", 1), "PoundForce", -1), "Foot", 2);
   EXPECT_NEAR(psf, 21162.1644063628, 5e-11);
   // 1 hertz in radians per second, 1 degree in radians.
-  EXPECT_NEAR(Apply(Apply(1, "Hertz", 1), "Radian", -1), 6.283186, 1e-12);
-  EXPECT_NEAR(Apply(Apply(1, "Degree", 1), "Radian", -1), 0.01745329, 1e-15);
+  EXPECT_NEAR(Apply(Apply(1, "Hertz", 1), "Radian", -1), 6.283185307179586, 1e-15);
+  EXPECT_NEAR(Apply(Apply(1, "Degree", 1), "Radian", -1), 0.017453292519943295, 1e-17);
 }
 
 TEST(UnitFactors, AgreeBetweenRelatedUnits) {
@@ -508,6 +513,8 @@ TEST(UnitFactors, AgreeBetweenRelatedUnits) {
       {"Kip", "PoundForce", 1000},
       {"PoundForce", "OunceForce", 16},
       {"Foot", "Inch", 12},
+      {"Degree", "ArcMinute", 60},
+      {"ArcMinute", "ArcSecond", 60},
       {"Yard", "Foot", 3},
       {"Mile", "Foot", 5280},
       {"Township", "Section", 36},
