@@ -18,6 +18,7 @@
 #include "engine/term_memo.hpp"
 #include "engine/term_text.hpp"
 #include "engine/unit_ending_rules.hpp"
+#include "units/listed_spellings.hpp"
 #include "units/spelling.hpp"
 
 namespace tambrell {
@@ -156,7 +157,14 @@ class SpecParser {
     prefixText_.clear();
     try {
       for (int prefixes = 0;; ++prefixes) {
+        if (prefixes == 0) unstripped_.assign(term_);
         NormaliseEnding(term_, sourceNumber_, autoEnding_, flags.PluralEnding);
+        // A spelling the help lists with its plural ending ("Calories") is
+        // read whole when what the ending leaves is not listed itself.
+        if (prefixes == 0 && term_ != unstripped_ && FindSpellingReadAsListed(unstripped_) != nullptr &&
+            FindListedSpelling(term_) == nullptr) {
+          term_.assign(unstripped_);
+        }
         asked = ResolveUnitSpelling(context_.console, term_, flags) || asked;
         resolved.unit = context_.units.FindUnit(term_);
         if (resolved.unit >= 0) break;
@@ -267,6 +275,7 @@ class SpecParser {
   int sign_ = +1;              // -1 after PER
   TermResolution scratch_;  // a resolution that is not remembered
   std::string term_;
+  std::string unstripped_;  // the term before its plural ending was taken off
   std::string prefixText_;
   std::string autoEnding_;
   std::string display_;
