@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
@@ -19,6 +20,7 @@
 #include "engine/term_text.hpp"
 #include "engine/unit_ending_rules.hpp"
 #include "units/listed_spellings.hpp"
+#include "units/regional_words.hpp"
 #include "units/spelling.hpp"
 
 namespace tambrell {
@@ -97,6 +99,7 @@ class SpecParser {
       if (!source_) flags.FixedFormFlag = false;
     }
     TermResolution& resolved = Resolve(name, powerText, rest);
+    NoteRegionalReading(name, resolved);
     flags.FixedFormFlag = flags.FixedFormFlag || resolved.fixedForm;
     flags.CurrencyFlag = flags.CurrencyFlag || resolved.currency;
     // Denominator terms show no ending; source numerators follow the number,
@@ -131,6 +134,19 @@ class SpecParser {
         target.append(targetTail_);
       }
     }
+  }
+
+  // A word that names different units in different systems: those who
+  // keep a log of readings are told which one it was read as.
+  void NoteRegionalReading(std::string_view typed, const TermResolution& resolved) {
+    AnswerLog* log = context_.console.answerLog();
+    if (log == nullptr) return;
+    const RegionalWord* word = FindRegionalWord(typed);
+    if (word == nullptr) return;
+    const RegionalNote note =
+        NoteFor(*word, context_.units.units[static_cast<std::size_t>(resolved.unit)].name);
+    const std::vector<std::string_view> others(note.others.begin(), note.others.end());
+    log->Answered(typed, note.reading, others);
   }
 
   // The unit and prefixes a term names, with the endings it settles on: from
