@@ -4,6 +4,8 @@
 // bits of the answer, which the result presentation inspects, depend on
 // that order. The display texts of both sides are written as the terms go.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -22,6 +24,7 @@
 #include "units/listed_spellings.hpp"
 #include "units/regional_words.hpp"
 #include "units/spelling.hpp"
+#include "units/suggestions.hpp"
 
 namespace tambrell {
 namespace {
@@ -275,13 +278,51 @@ class SpecParser {
                 std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view()));
   }
 
+  // The message quotes what is left of the term, or the term as typed when
+  // nothing is left (a one-letter term that lost its S).
   [[noreturn]] void UndefinedError(std::string_view typed, std::string_view rest) {
     FailRequest(FailureKind::UndefinedUnit,
                 std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
-                    .append(term_)
+                    .append(term_.empty() ? typed : std::string_view(term_))
                     .append(rest)
                     .append(Cp("? ...'").view()),
-                term_, std::string(typed));
+                term_, std::string(typed), WantedDimensions(rest));
+  }
+
+  // On the target side, the exponents a unit in place of the failed term
+  // would need for the request to balance: what the source and the terms
+  // before left, less what the terms after give. Nothing when a later term
+  // is not read either, or the exponents do not come out whole.
+  std::optional<std::array<std::int16_t, 7>> WantedDimensions(std::string_view rest) const {
+    if (source_) return std::nullopt;
+    std::array<int, 7> left{};
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = state_.dimensionBalance[i];
+    int sign = sign_;
+    for (std::string_view words = rest; !words.empty();) {
+      const std::size_t start = words.find_first_not_of(' ');
+      if (start == std::string_view::npos) break;
+      words.remove_prefix(start);
+      const std::size_t end = std::min(words.find(' '), words.size());
+      std::string_view word = words.substr(0, end);
+      words.remove_prefix(end);
+      if (termtext::EqualsUpper(word, "PER")) {
+        sign = -1;
+        continue;
+      }
+      double power = 1;
+      if (const std::size_t caret = word.find('^'); caret != std::string_view::npos) {
+        power = TextToNumber(word.substr(caret + 1));
+        word = word.substr(0, caret);
+      }
+      const std::optional<DimensionVector> dims = DimensionsOfSpelling(context_.units, word);
+      if (!dims || power != std::round(power)) return std::nullopt;
+      for (std::size_t i = 0; i < left.size(); ++i) left[i] -= (*dims)[i] * static_cast<int>(power) * sign;
+    }
+    // The failed term, to the first power: its exponents with the target's
+    // sign must cancel what is left.
+    std::array<std::int16_t, 7> wanted{};
+    for (std::size_t i = 0; i < wanted.size(); ++i) wanted[i] = static_cast<std::int16_t>(left[i] * sign_);
+    return wanted;
   }
 
   EngineContext& context_;

@@ -74,5 +74,26 @@ TEST(RegionalNotes, AMixedRequestNotesEachSystemOnce) {
   EXPECT_NE(run.err.find("pints read as UsPint (US liquid)"), std::string::npos) << run.err;
 }
 
+// An unknown term is quoted as it stands, never as an empty text, and the
+// suggestions for a target start with units of the source's dimensions.
+TEST(UnknownTermMessages, AOneLetterTermIsQuotedAsTyped) {
+  const CommandRun run = RunCommand({"1 s", "metres"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("` ... ?s? ...'"), std::string::npos) << run.err;
+}
+
+TEST(UnknownTermMessages, TargetSuggestionsStartWithTheSourcesDimensions) {
+  const struct {
+    const char* source;
+    const char* first;  // the suggestion of the source's dimensions nearest to MILL
+  } cases[] = {{"1 litre", "did you mean: L,"}, {"1 km", "did you mean: Mil,"}, {"1 gram", "did you mean: LB,"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const CommandRun run = RunCommand({c.source, "MILL"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.first), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace tambrell::testing
