@@ -100,7 +100,7 @@ bool OutcomePrinter::Failure(const RequestOutcome& outcome, const UnitDatabase& 
   if (suggestion) {
     nearest.push_back(*suggestion);
   } else {
-    for (const std::string& spelling : SuggestionsFor(units, outcome.unknownTerm, outcome.typedTerm)) {
+    for (const std::string& spelling : SuggestionsFor(units, outcome.unknownTerm, outcome.typedTerm, 3, outcome.wantedDimensions)) {
       nearest.push_back(Utf8Of(spelling));
     }
   }

@@ -2,6 +2,7 @@
 // it on the screen; the command line writes the same rows as lines.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ struct RequestOutcome {
   std::vector<std::string> message;  // a failure's message rows, code page 437
   std::string unknownTerm;           // an undefined unit's term, what the prefixes left of it
   std::string typedTerm;             // and that term as typed
+  std::optional<DimensionVector> wantedDimensions;  // what a unit in its place would need, if known
   std::string inputErrorIn;          // the quantity line that broke its syntax, if so
   HelpSubject subject = HelpSubject::Description;
 

@@ -30,7 +30,8 @@ void Collector::Answered(std::string_view word, std::string_view chosen,
     }
     note += " write that name";
   }
-  notes.push_back(note);
+  // The same word on both sides of a request is noted once.
+  if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
 }
 
 bool Failed(const Collector& collector) {

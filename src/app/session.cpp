@@ -74,7 +74,7 @@ void Session::RunCycles() {
       QuantityRequest();
     } catch (const RequestFailure& failure) {
       console_.PrintLine(failure.message);
-      ReportFailure({failure.message}, failure.term, failure.typedTerm);
+      ReportFailure({failure.message}, failure.term, failure.typedTerm, failure.wantedDimensions);
     } catch (const FaultSignal&) {
       ReportFailure({std::string(texts::kFaultNoticeFirst)});
       ShowFaultNotice();
@@ -86,12 +86,13 @@ void Session::Report(RequestOutcome outcome) {
   if (listener_ != nullptr) listener_->Outcome(outcome);
 }
 
-void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm,
-                            std::string typedTerm) {
+void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm, std::string typedTerm,
+                            std::optional<DimensionVector> wantedDimensions) {
   RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
   outcome.message = std::move(message);
   outcome.unknownTerm = std::move(unknownTerm);
   outcome.typedTerm = std::move(typedTerm);
+  outcome.wantedDimensions = wantedDimensions;
   Report(std::move(outcome));
 }
 

@@ -88,7 +88,7 @@ class Session {
   void ShowHelp(HelpSubject subject);
   void Report(RequestOutcome outcome);
   void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {},
-                     std::string typedTerm = {});
+                     std::string typedTerm = {}, std::optional<DimensionVector> wantedDimensions = {});
   void ReportCommand();
   void ReportDimensions(PrintedRow row);
 

@@ -8,6 +8,9 @@
 // passes any of the four on.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,10 +25,14 @@ struct RequestFailure {
   std::string message;  // code page 437
   std::string term;       // for an undefined unit: what is left of the term
   std::string typedTerm;  // and the whole term as typed, prefixes included
+  // The exponents (DISTANCE to CURRENCY) a unit in its place would need for
+  // the request to balance, where the rest of the request tells them.
+  std::optional<std::array<std::int16_t, 7>> wantedDimensions;
 };
 [[noreturn]] inline void FailRequest(FailureKind kind, std::string message, std::string term = {},
-                                     std::string typedTerm = {}) {
-  throw RequestFailure{kind, std::move(message), std::move(term), std::move(typedTerm)};
+                                     std::string typedTerm = {},
+                                     std::optional<std::array<std::int16_t, 7>> wantedDimensions = {}) {
+  throw RequestFailure{kind, std::move(message), std::move(term), std::move(typedTerm), wantedDimensions};
 }
 
 // What a built-in operation failed at. Every kind ends in the same notice.

@@ -4,10 +4,13 @@
 // bits of the answer, which the result presentation inspects, depend on
 // that order. The display texts of both sides are written as the terms go.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/control_flow.hpp"
 #include "console/cp437.hpp"
@@ -18,7 +21,10 @@
 #include "engine/term_memo.hpp"
 #include "engine/term_text.hpp"
 #include "engine/unit_ending_rules.hpp"
+#include "units/listed_spellings.hpp"
+#include "units/regional_words.hpp"
 #include "units/spelling.hpp"
+#include "units/suggestions.hpp"
 
 namespace tambrell {
 namespace {
@@ -96,6 +102,7 @@ class SpecParser {
       if (!source_) flags.FixedFormFlag = false;
     }
     TermResolution& resolved = Resolve(name, powerText, rest);
+    NoteRegionalReading(name, resolved);
     flags.FixedFormFlag = flags.FixedFormFlag || resolved.fixedForm;
     flags.CurrencyFlag = flags.CurrencyFlag || resolved.currency;
     // Denominator terms show no ending; source numerators follow the number,
@@ -132,6 +139,19 @@ class SpecParser {
     }
   }
 
+  // A word that names different units in different systems: those who
+  // keep a log of readings are told which one it was read as.
+  void NoteRegionalReading(std::string_view typed, const TermResolution& resolved) {
+    AnswerLog* log = context_.console.answerLog();
+    if (log == nullptr) return;
+    const RegionalWord* word = FindRegionalWord(typed);
+    if (word == nullptr) return;
+    const RegionalNote note =
+        NoteFor(*word, context_.units.units[static_cast<std::size_t>(resolved.unit)].name);
+    const std::vector<std::string_view> others(note.others.begin(), note.others.end());
+    log->Answered(typed, note.reading, others);
+  }
+
   // The unit and prefixes a term names, with the endings it settles on: from
   // the memo when the term was resolved before, else by stripping prefixes
   // until the rest is a unit name.
@@ -156,7 +176,14 @@ class SpecParser {
     prefixText_.clear();
     try {
       for (int prefixes = 0;; ++prefixes) {
+        if (prefixes == 0) unstripped_.assign(term_);
         NormaliseEnding(term_, sourceNumber_, autoEnding_, flags.PluralEnding);
+        // A spelling the help lists with its plural ending ("Calories") is
+        // read whole when what the ending leaves is not listed itself.
+        if (prefixes == 0 && term_ != unstripped_ && FindSpellingReadAsListed(unstripped_) != nullptr &&
+            FindListedSpelling(term_) == nullptr) {
+          term_.assign(unstripped_);
+        }
         asked = ResolveUnitSpelling(context_.console, term_, flags) || asked;
         resolved.unit = context_.units.FindUnit(term_);
         if (resolved.unit >= 0) break;
@@ -251,13 +278,51 @@ class SpecParser {
                 std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view()));
   }
 
+  // The message quotes what is left of the term, or the term as typed when
+  // nothing is left (a one-letter term that lost its S).
   [[noreturn]] void UndefinedError(std::string_view typed, std::string_view rest) {
     FailRequest(FailureKind::UndefinedUnit,
                 std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
-                    .append(term_)
+                    .append(term_.empty() ? typed : std::string_view(term_))
                     .append(rest)
                     .append(Cp("? ...'").view()),
-                term_, std::string(typed));
+                term_, std::string(typed), WantedDimensions(rest));
+  }
+
+  // On the target side, the exponents a unit in place of the failed term
+  // would need for the request to balance: what the source and the terms
+  // before left, less what the terms after give. Nothing when a later term
+  // is not read either, or the exponents do not come out whole.
+  std::optional<std::array<std::int16_t, 7>> WantedDimensions(std::string_view rest) const {
+    if (source_) return std::nullopt;
+    std::array<int, 7> left{};
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = state_.dimensionBalance[i];
+    int sign = sign_;
+    for (std::string_view words = rest; !words.empty();) {
+      const std::size_t start = words.find_first_not_of(' ');
+      if (start == std::string_view::npos) break;
+      words.remove_prefix(start);
+      const std::size_t end = std::min(words.find(' '), words.size());
+      std::string_view word = words.substr(0, end);
+      words.remove_prefix(end);
+      if (termtext::EqualsUpper(word, "PER")) {
+        sign = -1;
+        continue;
+      }
+      double power = 1;
+      if (const std::size_t caret = word.find('^'); caret != std::string_view::npos) {
+        power = TextToNumber(word.substr(caret + 1));
+        word = word.substr(0, caret);
+      }
+      const std::optional<DimensionVector> dims = DimensionsOfSpelling(context_.units, word);
+      if (!dims || power != std::round(power)) return std::nullopt;
+      for (std::size_t i = 0; i < left.size(); ++i) left[i] -= (*dims)[i] * static_cast<int>(power) * sign;
+    }
+    // The failed term, to the first power: its exponents with the target's
+    // sign must cancel what is left.
+    std::array<std::int16_t, 7> wanted{};
+    for (std::size_t i = 0; i < wanted.size(); ++i) wanted[i] = static_cast<std::int16_t>(left[i] * sign_);
+    return wanted;
   }
 
   EngineContext& context_;
@@ -267,6 +332,7 @@ class SpecParser {
   int sign_ = +1;              // -1 after PER
   TermResolution scratch_;  // a resolution that is not remembered
   std::string term_;
+  std::string unstripped_;  // the term before its plural ending was taken off
   std::string prefixText_;
   std::string autoEnding_;
   std::string display_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "help/row_literal.hpp"
+#include "units/listed_spellings.hpp"
 
 namespace tambrell {
 
@@ -54,49 +55,26 @@ struct PseudoUnitsPage {
   std::span<const RowLiteral> entries;
 };
 
-// clang-format off
-inline constexpr auto kPseudoUnits1 = std::to_array<RowLiteral>({
-    "CAN¢", "CAN¢s", "Cent", "CentCAN", "Cents", "CentsCAN", "CentsUS", "CentUS", "US¢", "US¢s",
-    "¢CANs", "¢s", "¢sCAN", "¢sUS", "¢USs", "$", "$CAN", "$s", "$sCAN", "$sUS", "$US", "CAN$", "CAN$s",
-    "DollarUS", "DollarsUS", "DollarCAN", "DollarsCAN", "US$", "US$s", "-----", "12Faraday",
-    "12cFaraday", "12CarbonFaraday", "AcreFootUSsurvey", "AcreUSsurvey", "Amp", "Ap (Apothecary)",
-    "APgr", "ATM (atmosphere)", "AU (astronomical units)", "AUs", "ArcMin", "ArcSec", "AvCalMo",
-    "AverageCalMo", "AverageCalendarMo", "AverageCalendarMonth", "BTU", "BTUs", "BU (bushel)", "BUs",
-    "BdFeet", "BdFoot", "BdFt", "Bq (becqerel)", "BrdFeet", "BrdFoot", "BrdFt", "Cal", "Calories",
-    "CanFLoz", "CanGal", "CanPt", "CanQt", "Cd (candela)", "Chain", "ChainGunter", "ChainRamden",
-    "Chopine (CanPint)", "CoolTon", "Co (Coulomb)", "Cou", "Coul", "Cu (Cubic)", "CubicCentiM",
-    "CubicFt", "CubicIn", "CubicM", "CubicYd",
-});
+// The entries of one page as the screen shows them, from the listed
+// spellings that the unit-name reading also takes.
+template <std::size_t N>
+consteval std::array<RowLiteral, N> ShownEntries(const std::array<ListedSpelling, N>& page) {
+  std::array<RowLiteral, N> rows{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view utf8 = page[i].shown;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+      const auto glyph = UnicodeToCp437(DecodeUtf8(utf8, pos));
+      if (!glyph) throw "a listed spelling has a glyph the screen cannot show";
+      const char byte = static_cast<char>(*glyph);
+      rows[i].Append(std::string_view(&byte, 1));
+    }
+  }
+  return rows;
+}
 
-inline constexpr auto kPseudoUnits2 = std::to_array<RowLiteral>({
-    "Cup", "Dy (day)", "DaySid", "DaySidereal", "Drachm (Apothecary Drachm)", "DySid",
-    "Engineer['s]Chain", "EngineeringChain", "Faraday", "Faraday12", "Faraday12C", "Faraday12Carbon",
-    "FaradayChem", "FaradayChemical", "FaradayPhy", "FaradayPhysical", "Feet", "FeetUS", "FeetUSsurvey",
-    "FLoz", "Foot", "FootUS", "FootUSsurvey", "FrFt", "FrPerch", "FrSqArpent", "FrSqFt", "FrSqPerch",
-    "FtUS", "FtUSsurvey", "G (gram)", "GAUSS", "Gal", "GalUS", "GallonUS", "Gamma", "GammaMagnetic",
-    "GammaMass", "GregMo", "GregYr", "Gy (gray)", "H (henry)", "HourSidereal", "Hr (hour)", "HrSid",
-    "Hz (hertz)", "Imperial (Uk)", "ImpGal", "ImpPt", "ImpQt", "Inch", "KG (kilogram)", "KGF",
-    "L (litre)", "LYr (LightYear)", "Lb (pound)", "LbF (pound force)", "Liter (litre)", "Lm", "Lt",
-    "LtYr", "Lx (lux)", "M (metre)", "MeanCalMo", "Meter", "Mi (mile)", "Millennia", "Min (minute)",
-    "MinuteSidereal", "MinSid", "ML (Milli_Litre)", "Mo (month)", "MoGreg", "MonthGreg", "Mol",
-    "Ne (Newton)",
-});
-
-inline constexpr auto kPseudoUnits3 = std::to_array<RowLiteral>({
-    "OC (OtherCurrency)", "Oz (ounce)", "OzF (OunceForce)", "PaSec", "Pint", "Pt",
-    "PSI (PoundForcePerSquareInch)", "Qt", "Quart", "Rad", "RefTon", "Sec (second)", "SecSid",
-    "SecondSid", "SidDy", "SidDay", "Sid (Sidereal)", "SidHr", "SidMin", "SidSec", "SidYr",
-    "Sie (siemens)", "Sq (Square)", "SquareArp", "SquareArpent", "SquareFeet", "SquareFoot",
-    "SquareFrFt", "SquareInch", "SquareM", "SquareYd", "Sr(steradian)", "StoneUk", "SurveyChain",
-    "SurveyingChain", "Surveyor['s]Chain", "TonCool", "TonRef", "TropYr", "TroyLb",
-    "UAM (UnifiedAtomicMass)", "US USA (Us)", "Uk (United Kingdom)", "UkBu", "UkBus",
-    "UkDryBu (UK Dry Bushel)", "UkDryBus", "UkFLoz", "UkGal", "UkPt", "UkQt", "UsBu", "UsBus",
-    "UsDryBu (US Dry Bushel)", "UsDryBus", "UsDryPk", "UsDryPt", "UsDryQt", "UsFLoz", "UsFt", "UsGal",
-    "UsPt", "UsQt", "V (volt)", "W (watt)", "Wb (weber)", "Wk (week)", "Yd (yard)", "Yr",
-    "Year (CalendarYear)", "YearGregorian", "YrGreg", "YearSidereal", "YrSid", "YearTropical",
-    "YrTrop ■",
-});
-// clang-format on
+inline constexpr auto kPseudoUnits1 = ShownEntries(kListedSpellingsPage1);
+inline constexpr auto kPseudoUnits2 = ShownEntries(kListedSpellingsPage2);
+inline constexpr auto kPseudoUnits3 = ShownEntries(kListedSpellingsPage3);
 
 inline constexpr std::array<PseudoUnitsPage, 3> kPseudoUnitsPages{{
     {"Abbreviated│Pseudo Units 1", "Page 4 of 6 (Subject ", kPseudoUnits1},

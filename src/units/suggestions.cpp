@@ -79,11 +79,21 @@ class NearestSpellings {
     }
   }
 
-  // The nearest `count`, nearest first, equally near ones in the order
-  // considered.
-  std::vector<std::string> Take(std::size_t count) {
-    std::stable_sort(near_.begin(), near_.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  // The nearest `count` that are read as a unit, nearest first, equally
+  // near ones in the order considered; with wanted dimensions, the ones
+  // whose unit has them before all others.
+  std::vector<std::string> Take(const UnitDatabase& units, std::size_t count,
+                                const std::optional<DimensionVector>& wanted) {
+    for (Candidate& c : near_) {
+      const std::optional<DimensionVector> dims = DimensionsOfSpelling(units, c.spelling);
+      c.readable = dims.has_value();
+      c.fits = wanted && dims && *dims == *wanted;
+    }
+    std::erase_if(near_, [](const Candidate& c) { return !c.readable; });
+    std::stable_sort(near_.begin(), near_.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.fits != b.fits) return a.fits;
+      return a.distance < b.distance;
+    });
     std::vector<std::string> suggestions;
     for (std::size_t i = 0; i < near_.size() && i < count; ++i) {
       suggestions.push_back(std::move(near_[i].spelling));
@@ -95,6 +105,8 @@ class NearestSpellings {
   struct Candidate {
     std::string spelling;
     std::size_t distance;
+    bool readable = true;
+    bool fits = false;
   };
   std::vector<Candidate> near_;
 };
@@ -123,11 +135,12 @@ std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string
                                           std::size_t count) {
   NearestSpellings nearest;
   nearest.ConsiderNames(units, unknownTerm);
-  return nearest.Take(count);
+  return nearest.Take(units, count, std::nullopt);
 }
 
 std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_view unknownTerm,
-                                        std::string_view typedTerm, std::size_t count) {
+                                        std::string_view typedTerm, std::size_t count,
+                                        const std::optional<DimensionVector>& wantedDimensions) {
   if (const std::string_view spelling = SpellingForSymbol(typedTerm); !spelling.empty() && count > 0) {
     return {std::string(spelling)};
   }
@@ -137,7 +150,22 @@ std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_v
     nearest.ConsiderPrefixedNames(units, typedTerm);
   }
   nearest.ConsiderNames(units, unknownTerm);
-  return nearest.Take(count);
+  return nearest.Take(units, count, wantedDimensions);
+}
+
+std::optional<DimensionVector> DimensionsOfSpelling(const UnitDatabase& units, std::string_view spelling) {
+  std::string term(spelling);
+  // As the parser reads a term: spelling, unit search, then prefixes off.
+  for (int prefixes = 0; prefixes < 16; ++prefixes) {
+    SpellingFlags flags;
+    const Question question = ResolveWithoutAsking(term, flags);
+    if (question != Question::None) term.assign(QuestionFor(question).defaultName);
+    if (const int unit = units.FindUnit(term); unit >= 0) return units.units[static_cast<std::size_t>(unit)].exponents;
+    const int prefix = units.FindLongestPrefix(term);
+    if (prefix < 0) return std::nullopt;
+    term.erase(0, std::min(term.size(), static_cast<std::size_t>(units.prefixes[static_cast<std::size_t>(prefix)].length)));
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> OfferedPrefixedNames(const UnitDatabase& units) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,15 @@ std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string
 // ("kilometr" is near KiloMetre), each prefixed name allowed the slips of
 // its unit part; on equal distance the whole term's candidates come first.
 // Without a typed term, the same as SuggestSpellings(unknownTerm).
+// Suggestions are only spellings that are read as a unit; with
+// `wantedDimensions`, those whose unit has them come first.
 std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_view unknownTerm,
-                                        std::string_view typedTerm, std::size_t count = 3);
+                                        std::string_view typedTerm, std::size_t count = 3,
+                                        const std::optional<DimensionVector>& wantedDimensions = {});
+
+// The dimensions of the unit a spelling is read as (a question counts as
+// its default answer), or nothing when it is refused.
+std::optional<DimensionVector> DimensionsOfSpelling(const UnitDatabase& units, std::string_view spelling);
 
 // Every prefixed name that suggestions may offer: a long prefix ("Kilo")
 // before a unit name, where the program reads the two back as that prefix

@@ -58,8 +58,6 @@ constexpr std::array kSymbolSuggestions = std::to_array<SymbolSuggestion>({
     // Force and pressure.
     {"N", "Newton"},
     {"kN", "KiloNewton"},
-    {"kgf", "KiloGramForce"},
-    {"ozf", "OunceForce"},
     {"dyn", "Dyne"},
     {"Pa", "Pascal"},
     {"kPa", "KiloPascal"},
@@ -99,7 +97,6 @@ constexpr std::array kSymbolSuggestions = std::to_array<SymbolSuggestion>({
     {"GHz", "GigaHertz"},
     {"MBq", "MegaBecquerel"},
     {"Ci", "Curie"},
-    {"mol", "Mole"},
 });
 
 }  // namespace

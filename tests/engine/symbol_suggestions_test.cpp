@@ -82,8 +82,6 @@ const SymbolCase kSymbolCases[] = {
     {"lbm", 0.45359237, {0, 1}},
     {"N", 1, {1, 1, -2}},
     {"kN", 1000, {1, 1, -2}},
-    {"kgf", 9.80665, {1, 1, -2}},
-    {"ozf", 4.448222 / 16, {1, 1, -2}},
     {"dyn", 1e-5, {1, 1, -2}},
     {"Pa", 1, {-1, 1, -2}},
     {"kPa", 1e3, {-1, 1, -2}},
@@ -120,7 +118,6 @@ const SymbolCase kSymbolCases[] = {
     {"GHz", 6.283186e9, {0, 0, -1, 1}},
     {"MBq", 1e6, {0, 0, -1, 1}},
     {"Ci", 3.7e10, {0, 0, -1, 1}},
-    {"mol", 96487, {0, 0, 0, 0, 0, 1}},
 };
 
 TEST_F(OfferedSpellingTest, EachSymbolStaysUnreadAndItsSpellingMeansWhatItDoes) {

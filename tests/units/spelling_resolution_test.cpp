@@ -107,7 +107,7 @@ TEST(SpellingResolution, UnitAbbreviationsExpandWhereTheyStand) {
       {"SQFT", "SquareFoot", "", true, false},
       {"CUFT", "CubicFoot", "", true, false},
       {"LBF", "PoundForce", "", true, false},
-      {"KGF", "KGForce", "", true, false},
+      {"KGF", "KiloGramForce", "", true, false},
       {"HRS", "Hour", "es", false, false},
       {"HEC", "Hectare", "es", false, false},
       {"HECT", "Hectare", "es", false, false},
