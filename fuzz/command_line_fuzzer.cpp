@@ -2,7 +2,8 @@
 // bytes up to the first line feed are the arguments (split at NUL bytes),
 // the rest is standard input for --plain and --batch. Checks that nothing
 // escapes as an exception, that the exit status is one of the three, and
-// that no control byte but the line feed reaches either output.
+// that either output is strict UTF-8 with no control character but the line
+// feed and no character that reorders the line.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "app/command_line.hpp"
 #include "app/requests.hpp"
 #include "app/shell_completion.hpp"
+#include "console/utf8.hpp"
 
 namespace {
 
@@ -46,13 +48,10 @@ class Captured {
 };
 
 void CheckPrintable(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    Check(byte >= 0x20 || byte == '\n', "no control byte in the output");
-    Check(byte != 0x7F, "no DEL in the output");
-    Check(!(byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(text[i + 1]) <= 0x9F),
-          "no C1 control in the output");
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto c = tambrell::DecodeStrictUtf8(text, pos);
+    Check(c.has_value(), "strict UTF-8 in the output");
+    Check(*c == '\n' || tambrell::IsInertCharacter(*c), "no control or bidirectional character in the output");
   }
 }
 

@@ -1,8 +1,13 @@
 // TAMBRELL: with no operand the dialogue (full screen on a terminal, lines on
 // a terminal that cannot place the cursor, a plain transcript through pipes);
 // with operands or --plain, requests answered as plain lines.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,50 +15,69 @@
 #include "app/program.hpp"
 #include "app/requests.hpp"
 #include "app/shell_completion.hpp"
+#include "console/output_sink.hpp"
 #include "terminal/run_modes.hpp"
 
 namespace {
 
-int RunDialogue(const tambrell::CommandLine& line) {
+int RunDialogue(const tambrell::CommandLine& line, tambrell::OutputSink& out) {
   tambrell::DialogueSettings settings;
   settings.lineForm = line.lineDialogue;
   settings.keepHistory = !line.noHistory;
   return tambrell::StandardStreamsAreTerminal() ? tambrell::RunOnTerminal(tambrell::RunProgram, settings)
-                                                : tambrell::RunOnPipes(tambrell::RunProgram);
+                                                : tambrell::RunOnPipes(tambrell::RunProgram, out);
+}
+
+int Run(const tambrell::CommandLine& line, tambrell::OutputSink& out) {
+  std::FILE* const stream = out.Stream();
+  if (stream == nullptr) throw std::runtime_error("no room for the output stream");
+  switch (line.mode) {
+    case tambrell::CommandLine::Mode::Dialogue:
+      return RunDialogue(line, out);
+    case tambrell::CommandLine::Mode::Help:
+      std::fputs(tambrell::kUsageText, stream);
+      return 0;
+    case tambrell::CommandLine::Mode::Version:
+      std::fputs("tambrell " TAMBRELL_VERSION "\n", stream);
+      return 0;
+    case tambrell::CommandLine::Mode::Usage:
+      std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
+      return 2;
+    case tambrell::CommandLine::Mode::Complete:
+      return tambrell::PrintCompletions(line.operands.front(), stream);
+    case tambrell::CommandLine::Mode::OneShot:
+      return tambrell::RunOneShot(line, stream, stderr);
+    case tambrell::CommandLine::Mode::Plain:
+      return tambrell::RunPlainScript(line, stdin, stream, stderr);
+    case tambrell::CommandLine::Mode::Batch:
+      return tambrell::RunBatch(line, stdin, stream, stderr);
+  }
+  return 1;
+}
+
+// The status once standard output is flushed and closed: a write that
+// failed makes any run a failure. A reader that went away (a closed pipe)
+// is told nothing, as filters do; the status still says that not all was
+// delivered. With SIGPIPE at its default the system ends the run first.
+int Finished(int status, tambrell::OutputSink& out) {
+  const int error = out.Close();
+  if (error == 0) return status;
+  if (error != EPIPE) std::fprintf(stderr, "tambrell: write error: %s\n", std::strerror(error));
+  return status == 0 ? 1 : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  tambrell::OutputSink out(STDOUT_FILENO);
+  int status = 1;
   try {
-    const tambrell::CommandLine line =
-        tambrell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (line.mode) {
-      case tambrell::CommandLine::Mode::Dialogue:
-        return RunDialogue(line);
-      case tambrell::CommandLine::Mode::Help:
-        std::fputs(tambrell::kUsageText, stdout);
-        return 0;
-      case tambrell::CommandLine::Mode::Version:
-        std::puts("tambrell " TAMBRELL_VERSION);
-        return 0;
-      case tambrell::CommandLine::Mode::Usage:
-        std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
-        return 2;
-      case tambrell::CommandLine::Mode::Complete:
-        return tambrell::PrintCompletions(line.operands.front(), stdout);
-      case tambrell::CommandLine::Mode::OneShot:
-        return tambrell::RunOneShot(line, stdout, stderr);
-      case tambrell::CommandLine::Mode::Plain:
-        return tambrell::RunPlainScript(line, stdin, stdout, stderr);
-      case tambrell::CommandLine::Mode::Batch:
-        return tambrell::RunBatch(line, stdin, stdout, stderr);
-    }
+    status = Run(tambrell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), out);
   } catch (const std::exception& error) {
     // The terminal has been given back by the time the error gets here.
     std::fprintf(stderr, "tambrell: %s\n", error.what());
   } catch (...) {
     std::fprintf(stderr, "tambrell: unexpected internal error\n");
   }
-  return 1;
+  return Finished(status, out);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/utf8.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -20,9 +21,11 @@ bool IsNegativeNumber(std::string_view argument) {
          ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
 }
 
+// Asks for the completions of the one word after it (see ShellCompletions).
+constexpr std::string_view kCompleteOption = "--complete";
+
 // Values getopt_long returns for the options without a short name.
 constexpr int kNoHistory = 256;
-constexpr int kComplete = 257;
 
 struct OptionName {
   std::string_view shortName;  // "-t"; empty: long form only
@@ -31,7 +34,7 @@ struct OptionName {
   bool takesValue;
 };
 
-constexpr std::array<OptionName, 11> kOptions{{
+constexpr std::array<OptionName, 10> kOptions{{
     {"-t", "--terse", 't', false},
     {"-r", "--rate", 'r', true},
     {"-p", "--plain", 'p', false},
@@ -42,7 +45,6 @@ constexpr std::array<OptionName, 11> kOptions{{
     {"-b", "--batch", 'b', false},
     {"-v", "--verbose", 'v', false},
     {"-d", "--digits", 'd', true},
-    {"", "--complete", kComplete, true},  // serves the completion script itself
 }};
 
 // getopt_long's view of the table: the short options (a leading "+" so
@@ -116,42 +118,7 @@ std::string RefusedOption(std::string_view argument, int shortOption) {
 
 }  // namespace
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4                ? 4
-                                                                            : 0;
-  if (length == 0 || length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-}  // namespace
-
-std::string Printable(std::string_view text) {
-  std::string shown;
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    const auto first = static_cast<unsigned char>(text[0]);
-    const bool control = first < 0x20 || first == 0x7F ||
-                         (length == 2 && first == 0xC2 && static_cast<unsigned char>(text[1]) <= 0x9F);
-    // A byte that begins no well-formed character may be a control to a
-    // terminal that reads another encoding: it goes too.
-    if (length == 0 || control) {
-      shown += '?';
-      text.remove_prefix(std::max<std::size_t>(length, 1));
-    } else {
-      shown.append(text.substr(0, length));
-      text.remove_prefix(length);
-    }
-  }
-  return shown;
-}
+std::string Printable(std::string_view text) { return InertText(text); }
 
 const char* const kShortUsage =
     "usage: tambrell [OPTIONS] WHAT [TO]     one request, e.g. tambrell 10 km miles\n"
@@ -201,7 +168,6 @@ const char* const kUsageText =
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;
   for (const auto& option : kOptions) {
-    if (option.value == kComplete) continue;
     if (!option.shortName.empty()) names.push_back(option.shortName);
     names.push_back(option.longName);
   }
@@ -214,7 +180,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool batch = false;
   bool help = false;
   bool version = false;
-  std::optional<std::string> complete;
+
+  // The completion script's own request, by its whole name only and always
+  // first: no prefix reaches it, and no list of candidates names it.
+  if (!arguments.empty() && arguments.front() == kCompleteOption) {
+    if (arguments.size() != 2) return UsageError(std::string(kCompleteOption) + " takes one word");
+    line.mode = CommandLine::Mode::Complete;
+    line.operands = {arguments[1]};
+    return line;
+  }
 
   // getopt_long wants a C argument vector; it may permute nothing here ("+").
   std::vector<std::string> words{"tambrell"};
@@ -271,7 +245,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       case kNoHistory: line.noHistory = true; break;
       case 'h': help = true; break;
       case 'V': version = true; break;
-      case kComplete: complete = optarg; break;
       default: break;
     }
   }
@@ -280,9 +253,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.mode = CommandLine::Mode::Help;
   } else if (version) {
     line.mode = CommandLine::Mode::Version;
-  } else if (complete) {
-    line.mode = CommandLine::Mode::Complete;
-    line.operands.insert(line.operands.begin(), *complete);
   } else if (plain || batch) {
     const char* name = plain ? "--plain" : "--batch";
     if (plain && batch) return UsageError("--plain and --batch do not go together");

@@ -36,9 +36,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The option names a user types, short and long, for shell completion.
 std::vector<std::string_view> OptionNames();
 
-// `text` with every character that a terminal could take as a control (C0,
-// DEL and the C1 range), and every byte that is not well-formed UTF-8,
-// shown as "?".
+// `text` as a message may quote it: every character that a terminal could
+// obey or that reorders the line (see InertText), and every byte that is not
+// strict UTF-8, shown as "?".
 std::string Printable(std::string_view text);
 
 // What --help prints, and the short form a usage error ends with.

@@ -1,5 +1,7 @@
 #include "app/line_reader.hpp"
 
+#include <cerrno>
+
 #include "app/screenless_dialogue.hpp"
 
 namespace tambrell {
@@ -21,7 +23,9 @@ std::optional<TypedLineReader::Line> TypedLineReader::Next() {
       line.cut = true;
     }
   }
-  if (!any) return std::nullopt;
+  // A line cut short by a failed read is not a line: the reading stops.
+  if (c == EOF && std::ferror(in_)) readError_ = errno;
+  if (!any || readError_ != 0) return std::nullopt;
   ++count_;
   if (!raw_.empty() && raw_.back() == '\r') raw_.pop_back();
   line.typed = TypedFromUtf8(raw_);

@@ -23,11 +23,15 @@ class TypedLineReader {
   std::optional<Line> Next();
   // How many lines have been read.
   std::size_t count() const { return count_; }
+  // Why the lines stopped when a read failed (an errno value), or 0 after a
+  // true end of the input.
+  int readError() const { return readError_; }
 
  private:
   std::FILE* in_;
   std::size_t longest_;
   std::size_t count_ = 0;
+  int readError_ = 0;
   std::string raw_;  // the line's bytes, its room kept from line to line
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -233,6 +234,13 @@ int UsageError(std::FILE* err, const std::string& message) {
   return 2;
 }
 
+// Standard input could not be read to its end.
+int ReadError(OutcomePrinter& printer, int error) {
+  printer.SetErrorPrefix("");
+  printer.Error("read error: " + std::string(std::strerror(error)));
+  return 1;
+}
+
 // Starts the dialogue with the exchange-rate reply of --rate (Enter for the
 // default), read as the question reads every reply. A usage error when the
 // reply would leave the program or is a list.
@@ -284,6 +292,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
   TypedLineReader reader(in, kLongestLine);
   bool allAnswered = true;
   while (const auto request = reader.Next()) {
+    if (std::ferror(out)) break;  // the answers can no longer be delivered
     const std::string_view text = Trimmed(request->typed);
     if (text.empty() || text.front() == '#') continue;
     printer.SetErrorPrefix("line " + std::to_string(reader.count()) + ": ");
@@ -297,6 +306,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
     if (result.usage) printer.Error(*result.usage);
     allAnswered = result.answered && allAnswered;
   }
+  if (reader.readError() != 0) return ReadError(printer, reader.readError());
   return allAnswered ? 0 : 1;
 }
 
@@ -320,11 +330,13 @@ int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::
   };
   dialogue.Read([&]() -> std::optional<std::string> {
     flush();
+    if (std::ferror(out)) return std::nullopt;  // the answers can no longer be delivered
     auto next = reader.Next();
     if (!next) return std::nullopt;
     return std::move(next->typed);
   });
   flush();
+  if (reader.readError() != 0) return ReadError(printer, reader.readError());
   if (collector.targetPending) {
     printer.Error("the input ended before the last request's CONVERT TO? was answered");
     allAnswered = false;

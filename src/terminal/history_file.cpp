@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "console/cp437.hpp"
+#include "console/utf8.hpp"
 
 namespace tambrell::history {
 namespace {
@@ -37,37 +38,6 @@ std::optional<std::uint8_t> TypedGlyph(char32_t c) {
                                       [](const GlyphOf& entry, char32_t value) { return entry.character < value; });
   if (found == kUpperGlyphs.end() || found->character != c) return std::nullopt;
   return found->glyph;
-}
-
-// Decodes one character of strict UTF-8 (no overlong forms, no surrogates)
-// at `pos` and advances past it; nullopt for anything malformed.
-std::optional<char32_t> DecodeStrictUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  char32_t c = lead & (0x7Fu >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[pos + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3Fu);
-  }
-  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  pos += length;
-  return c;
 }
 
 // Reads up to `size` bytes at `offset`; a shorter text when the file ends

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -24,8 +25,6 @@ const char* FileName(PromptKind kind) {
   }
   return nullptr;
 }
-
-std::string PathOf(const std::string& folder, PromptKind kind) { return folder + "/" + FileName(kind); }
 
 // What the name of a rewrite's temporary file starts with; mkstemp adds six
 // letters or digits.
@@ -47,11 +46,12 @@ HistoryStore::HistoryStore(std::string folder) : folder_(std::move(folder)) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &fileSizeAction_);
   try {
-    if (!history::TrustedFolder(folder_)) return;
+    const history::FileDescriptor opened = history::OpenTrustedFolder(folder_);
+    if (!opened) return;
     for (std::size_t i = 0; i < kPromptKindCount; ++i) {
       const auto kind = static_cast<PromptKind>(i);
       if (FileName(kind) == nullptr) continue;
-      const auto file = history::OpenForReading(PathOf(folder_, kind), kPatienceAtPrompt);
+      const auto file = history::OpenForReading(opened.get(), FileName(kind), kPatienceAtPrompt);
       if (file) earlier_[i] = history::ReadNewestEntries(file.get(), kind, kRecalledLines);
     }
   } catch (...) {
@@ -99,18 +99,21 @@ void HistoryStore::Remember(PromptKind kind, std::string_view line) {
 // dropped: they would fail the same way again.
 void HistoryStore::WriteWaitingLines(std::chrono::milliseconds patience) {
   if (std::all_of(waiting_.begin(), waiting_.end(), [](const auto& lines) { return lines.empty(); })) return;
-  const bool placed = history::MakeTrustedFolder(folder_);
+  // The folder is opened afresh for each write, so that one made again while
+  // the run goes on is found; a link put at its name is never followed.
+  const history::FileDescriptor folder = history::MakeTrustedFolder(folder_);
   for (std::size_t i = 0; i < kPromptKindCount; ++i) {
     auto& waiting = waiting_[i];
     if (waiting.empty()) continue;
-    if (!placed || Append(static_cast<PromptKind>(i), waiting, patience)) waiting.clear();
+    if (!folder || Append(folder.get(), static_cast<PromptKind>(i), waiting, patience)) waiting.clear();
   }
 }
 
-bool HistoryStore::Append(PromptKind kind, const std::deque<std::string>& lines, std::chrono::milliseconds patience) {
-  const std::string path = PathOf(folder_, kind);
+bool HistoryStore::Append(int folder, PromptKind kind, const std::deque<std::string>& lines,
+                          std::chrono::milliseconds patience) {
+  const std::string name = FileName(kind);
   history::FileDescriptor file;
-  const auto opening = history::OpenForAppending(path, patience, file);
+  const auto opening = history::OpenForAppending(folder, name, patience, file);
   if (opening != history::Opening::Locked) return opening != history::Opening::Busy;
   struct stat status {};
   if (fstat(file.get(), &status) != 0) return true;
@@ -128,7 +131,7 @@ bool HistoryStore::Append(PromptKind kind, const std::deque<std::string>& lines,
     [[maybe_unused]] const int ignored = ftruncate(file.get(), status.st_size);  // no half entry left behind
     return true;
   }
-  if (history::HoldsMoreLinesThan(file.get(), kRewriteAfterLines)) Rewrite(kind, file.get(), path);
+  if (history::HoldsMoreLinesThan(file.get(), kRewriteAfterLines)) Rewrite(folder, kind, file.get(), name);
   return true;
 }
 
@@ -136,24 +139,23 @@ bool HistoryStore::Append(PromptKind kind, const std::deque<std::string>& lines,
 // into place, while the old one stays locked: a reader sees either file
 // whole, and a run waiting to append finds the new one. The rename is made
 // only over the locked file itself, never over a link put in its place.
-void HistoryStore::Rewrite(PromptKind kind, int fd, const std::string& path) {
+void HistoryStore::Rewrite(int folder, PromptKind kind, int fd, const std::string& name) {
   const std::string stems[] = {TemporaryStem(PromptKind::Quantity), TemporaryStem(PromptKind::Target)};
-  history::RemoveStaleTemporaries(folder_, stems, kStaleTemporaryAge);
+  history::RemoveStaleTemporaries(folder, stems, kStaleTemporaryAge);
   std::string text;
   for (const std::string& entry : history::ReadNewestEntries(fd, kind, kRecalledLines)) {
     text += Cp437ToUtf8(entry);
     text.push_back('\n');
   }
-  std::string temporary = folder_ + "/" + TemporaryStem(kind) + "XXXXXX";
-  const history::FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  std::string temporary;
+  const history::FileDescriptor file = history::MakeTemporary(folder, TemporaryStem(kind), temporary);
   if (!file) return;
-  if (fchmod(file.get(), 0600) != 0 || !history::WriteAll(file.get(), text) || fsync(file.get()) != 0 ||
-      !history::NamesTheFile(path, fd) || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
+  if (!history::WriteAll(file.get(), text) || fsync(file.get()) != 0 || !history::NamesTheFile(folder, name, fd) ||
+      renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+    unlinkat(folder, temporary.c_str(), 0);
     return;
   }
-  const history::FileDescriptor folder(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) fsync(folder.get());
+  fsync(folder);
 }
 
 }  // namespace tambrell

@@ -64,8 +64,9 @@ class HistoryStore final : public HistoryKeeper {
  private:
   void WriteWaitingLines(std::chrono::milliseconds patience);
   // False when the lock did not come in time and the lines must wait.
-  bool Append(PromptKind kind, const std::deque<std::string>& lines, std::chrono::milliseconds patience);
-  void Rewrite(PromptKind kind, int fd, const std::string& path);
+  // `folder` is the open folder of the files.
+  bool Append(int folder, PromptKind kind, const std::deque<std::string>& lines, std::chrono::milliseconds patience);
+  void Rewrite(int folder, PromptKind kind, int fd, const std::string& name);
 
   struct sigaction fileSizeAction_ {};  // what SIGXFSZ did before the store
   std::string folder_;

@@ -52,7 +52,12 @@ void PipeKeySource::ReadInput() {
   if (n > 0) {
     next_ = 0;
     filled_ = static_cast<std::size_t>(n);
+  } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    // Input left non-blocking by whoever opened it: wait for it.
+    pollfd watched{fd_, POLLIN, 0};
+    poll(&watched, 1, -1);
   } else if (n == 0 || errno != EINTR) {
+    if (n < 0) readError_ = errno;  // no more keys, but no end of input either
     parser_.Finish();  // a lone Esc at the very end is the Esc key
     ended_ = true;
   }

@@ -25,6 +25,10 @@ class PipeKeySource final : public KeySource {
   // bytes already read as far as needed.
   bool KeyReady();
 
+  // Why the input stopped when a read failed (an errno value), or 0 after
+  // a true end of input.
+  int readError() const { return readError_; }
+
  private:
   // The next key from the bytes already read, if they hold one.
   std::optional<Key> DecodeBuffered();
@@ -34,6 +38,7 @@ class PipeKeySource final : public KeySource {
   int fd_;
   KeyParser parser_;
   bool ended_ = false;
+  int readError_ = 0;
   // Bytes read but not yet decoded: they are decoded one key at a time, as
   // the keys are taken.
   std::array<char, 4096> buffer_{};

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "console/control_flow.hpp"
@@ -70,14 +72,18 @@ int RunOnTerminal(ProgramBody program, const DialogueSettings& settings) {
   return RunInLines(program);
 }
 
-int RunOnPipes(ProgramBody program) {
-  TranscriptPresenter presenter(STDOUT_FILENO);
+int RunOnPipes(ProgramBody program, OutputSink& out) {
+  TranscriptPresenter presenter(out);
   PipeKeySource keys(STDIN_FILENO);
   Console console(keys, presenter);
   presenter.Follow(console.screen());
   presenter.HoldRowsWhile([&keys] { return keys.KeyReady(); });
   const bool ended = RunToEnd(program, console);
   presenter.Finish(console.screen(), ended);
+  if (keys.readError() != 0) {
+    std::fprintf(stderr, "tambrell: read error: %s\n", std::strerror(keys.readError()));
+    return 1;
+  }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "console/output_sink.hpp"
 
 namespace tambrell {
 
@@ -24,7 +25,8 @@ struct DialogueSettings {
 int RunOnTerminal(ProgramBody program, const DialogueSettings& settings);
 
 // Runs `program` on keys read from standard input, writing a plain transcript
-// to standard output. Returns the exit status.
-int RunOnPipes(ProgramBody program);
+// to `out` (standard output). Returns the exit status: 1, with the reason on
+// standard error, when reading the input failed.
+int RunOnPipes(ProgramBody program, OutputSink& out);
 
 }  // namespace tambrell

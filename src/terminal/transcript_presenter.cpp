@@ -1,9 +1,6 @@
 #include "terminal/transcript_presenter.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -62,13 +59,8 @@ void TranscriptPresenter::Finish(const Screen& screen, bool closing) {
 }
 
 void TranscriptPresenter::Flush() {
-  std::size_t done = 0;
-  while (done < pendingSize_) {
-    const auto n = write(fd_, pending_.data() + done, pendingSize_ - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // nothing more can be written
-    done += static_cast<std::size_t>(n);
-  }
+  // A failure stays with the sink, which then writes nothing more.
+  out_.Write({pending_.data(), pendingSize_});
   pendingSize_ = 0;
   presented_ = 0;
 }

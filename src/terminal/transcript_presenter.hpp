@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "console/output_sink.hpp"
 #include "console/presenter.hpp"
 #include "console/screen.hpp"
 #include "terminal/screen_text.hpp"
@@ -15,8 +17,9 @@ namespace tambrell {
 
 class TranscriptPresenter final : public Presenter {
  public:
-  // Writes to `fd`.
-  explicit TranscriptPresenter(int fd) : fd_(fd) {}
+  // Writes to `out`, which keeps the first failure; or to `fd`, on its own.
+  explicit TranscriptPresenter(OutputSink& out) : out_(out) {}
+  explicit TranscriptPresenter(int fd) : ownSink_(std::make_unique<OutputSink>(fd)), out_(*ownSink_) {}
   // Should the program end by an unexpected error, the held rows that a
   // Present would otherwise have sent still go out.
   ~TranscriptPresenter() override;
@@ -47,7 +50,8 @@ class TranscriptPresenter final : public Presenter {
   // Makes room for `count` more bytes after the pending ones.
   char* Room(std::size_t count);
 
-  int fd_;
+  std::unique_ptr<OutputSink> ownSink_;
+  OutputSink& out_;
   // The text not yet written: the first pendingSize_ bytes of pending_,
   // which only grows.
   std::vector<char> pending_;

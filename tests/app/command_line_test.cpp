@@ -46,6 +46,28 @@ TEST(CommandLineWords, AFailedLineLeavesNothingHalfReadForTheNext) {
   EXPECT_EQ(next.operands, (Words{"1 km", "m"}));
 }
 
+TEST(CommandLineWords, TheCompletionServiceAnswersOnlyToItsWholeNameFirst) {
+  const CommandLine asked = ParseCommandLine({"--complete", "kilom"});
+  EXPECT_EQ(asked.mode, CommandLine::Mode::Complete);
+  EXPECT_EQ(asked.operands, Words{"kilom"});
+  // No prefix reaches it, whether it would be the only candidate or one of
+  // several, and it is named among no candidates.
+  const std::string whole = "--complete";
+  for (std::size_t length = 3; length < whole.size(); ++length) {
+    const std::string prefix = whole.substr(0, length);
+    SCOPED_TRACE(prefix);
+    const CommandLine line = ParseCommandLine({prefix, "kilom"});
+    EXPECT_EQ(line.mode, CommandLine::Mode::Usage);
+    EXPECT_EQ(line.error, "unknown option '" + prefix + "'");
+  }
+  EXPECT_EQ(ParseCommandLine({"--complete=kilom"}).mode, CommandLine::Mode::Usage);
+  EXPECT_EQ(ParseCommandLine({"-t", "--complete", "kilom"}).mode, CommandLine::Mode::Usage);
+  EXPECT_EQ(ParseCommandLine({"--complete"}).mode, CommandLine::Mode::Usage);
+  EXPECT_EQ(ParseCommandLine({"--complete", "a", "b"}).mode, CommandLine::Mode::Usage);
+  const std::string ambiguous = ParseCommandLine({"--=x"}).error;
+  EXPECT_EQ(ambiguous.find("complete"), std::string::npos) << ambiguous;
+}
+
 TEST(CommandLineWords, AnArgumentIsShownWithoutWhatATerminalCouldObey) {
   const std::pair<std::string, std::string> cases[] = {
       {"--bo\x1b[2Jgus", "--bo?[2Jgus"},

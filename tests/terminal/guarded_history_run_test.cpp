@@ -120,6 +120,30 @@ TEST(GuardedHistoryRun, ALinkAtAFilesNameMeansThatFileKeepsNoHistory) {
   }
 }
 
+TEST(GuardedHistoryRun, ALinkAtTheFoldersNameMeansNoHistoryAndLeavesWhatItNamesAlone) {
+  // A shared folder, setgid and open to all, that a link puts at the
+  // history folder's name.
+  Home home;
+  const std::string shared = home.home.Path() + "/shared";
+  WriteFile(shared + "/quantity-history", "7 FEET\n");
+  WriteFile(shared + "/notes", "kept\n");
+  ASSERT_EQ(chmod(shared.c_str(), 02777), 0);
+  fs::create_directories(fs::path(home.folder).parent_path());
+  fs::create_symlink(shared, home.folder);
+
+  ProgramRun run(home);
+  ASSERT_TRUE(ToFirstPrompt(run));
+  run.Type(std::string(kUp) + "\r");  // nothing to recall: the empty line is an input error
+  ASSERT_TRUE(run.Shows(kInputError)) << run.Seen();
+  ConvertOnceAndLeave(run);
+
+  EXPECT_TRUE(fs::is_symlink(home.folder));
+  EXPECT_EQ(ModeOf(shared), 02777u);
+  EXPECT_EQ(NamesIn(shared), (std::set<std::string>{"quantity-history", "notes"}));
+  EXPECT_EQ(ReadFile(shared + "/quantity-history"), "7 FEET\n");
+  EXPECT_EQ(ReadFile(shared + "/notes"), "kept\n");
+}
+
 TEST(GuardedHistoryRun, AFolderOfTheUsersOwnOpenToOthersIsClosedBeforeUse) {
   for (const mode_t open : {mode_t{0777}, mode_t{0770}, mode_t{0702}}) {
     SCOPED_TRACE(open);
