@@ -248,7 +248,9 @@ std::vector<GeneratedCase> DialogueScripts() {
   std::vector<GeneratedCase> cases;
   for (const DialogueKind& kind : kKinds) {
     Draw draw(SeedFor(kind.name, kDialogueSeed));
-    for (int i = 0; i < kScriptsPerKind; ++i) cases.push_back({"dialogue", std::string(kind.name), {}, Script(draw, kind)});
+    for (int i = 1; i <= kScriptsPerKind; ++i) {
+      cases.push_back({"dialogue", std::string(kind.name), {}, Script(draw, kind), i});
+    }
   }
   return cases;
 }

@@ -13,6 +13,7 @@ struct GeneratedCase {
   std::string kind;
   std::vector<std::string> arguments;
   std::string input;
+  int number = 0;  // counted from 1 within its kind
 };
 
 // The cases in a fixed order: every dialogue script, then every shell

@@ -330,9 +330,9 @@ std::vector<GeneratedCase> ShellRequests() {
   std::vector<GeneratedCase> cases;
   for (const ShellKind& kind : kKinds) {
     Draw draw(SeedFor(kind.name, kShellSeed));
-    for (int i = 0; i < kRequestsPerKind; ++i) {
+    for (int i = 1; i <= kRequestsPerKind; ++i) {
       ShellCase made = kind.make(draw);
-      cases.push_back({"shell", std::string(kind.name), std::move(made.arguments), std::move(made.input)});
+      cases.push_back({"shell", std::string(kind.name), std::move(made.arguments), std::move(made.input), i});
     }
   }
   return cases;

@@ -11,7 +11,9 @@
 //   transcript_digests --dump FOLDER   write every case's input and output,
 //                                      one file each, for diff -r
 // --program PATH runs another build of the program (the one built beside
-// the tool by default).
+// the tool by default). --sampled runs every fifth case of each kind only,
+// for the sanitizer build, whose program takes many times longer to start;
+// the digests of that sample are recorded beside those of all the cases.
 #include <getopt.h>
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "case_runs.hpp"
@@ -48,16 +51,28 @@ std::uint64_t CaseDigest(const GeneratedCase& one, const CaseOutput& output) {
   return digest.Value();
 }
 
+constexpr int kSampleEvery = 5;
+constexpr std::string_view kSamplePrefix = "sampled/";
+
+bool InSample(const GeneratedCase& one) { return one.number % kSampleEvery == 1; }
+
 // One line a kind, one a group and one for everything, in the order of the
-// cases: "NAME CASES DIGEST".
-std::map<std::string, Tally> Tallies(const std::vector<GeneratedCase>& cases, const std::vector<CaseOutput>& outputs) {
+// cases: "NAME CASES DIGEST"; and the same for the sampled cases alone,
+// under names that begin with "sampled/". The tallies of all the cases are
+// left out when only the sample was run.
+std::map<std::string, Tally> Tallies(const std::vector<GeneratedCase>& cases, const std::vector<CaseOutput>& outputs,
+                                     bool sampleOnly) {
   std::map<std::string, Tally> tallies;
+  const auto add = [&tallies](const std::string& name, std::uint64_t digest) {
+    Tally& tally = tallies[name];
+    ++tally.cases;
+    tally.digest.AddNumber(digest);
+  };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::uint64_t digest = CaseDigest(cases[i], outputs[i]);
     for (const std::string& name : {cases[i].group + "/" + cases[i].kind, cases[i].group, std::string("all")}) {
-      Tally& tally = tallies[name];
-      ++tally.cases;
-      tally.digest.AddNumber(digest);
+      if (!sampleOnly) add(name, digest);
+      if (InSample(cases[i])) add(std::string(kSamplePrefix) + name, digest);
     }
   }
   return tallies;
@@ -73,7 +88,9 @@ constexpr const char* kRecordHeader =
     "# Digests of the program's standard output, standard error and exit status\n"
     "# on the generated dialogue scripts and shell requests of transcript_digests\n"
     "# (a regression guard: a change that must not change what a user sees\n"
-    "# keeps them equal). One line a kind of case: NAME CASES DIGEST.\n"
+    "# keeps them equal). One line a kind of case: NAME CASES DIGEST; the lines\n"
+    "# under sampled/ hold every fifth case of each kind, which the sanitizer\n"
+    "# build runs.\n"
     "#\n"
     "# Where they differ: write every case's output before and after the change\n"
     "# and compare,\n"
@@ -96,7 +113,7 @@ int Record(const std::map<std::string, Tally>& tallies, const std::string& file)
   return 0;
 }
 
-int Check(const std::map<std::string, Tally>& tallies, const std::string& file) {
+int Check(const std::map<std::string, Tally>& tallies, const std::string& file, bool sampleOnly) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "transcript_digests: cannot read %s\n", file.c_str());
@@ -106,6 +123,7 @@ int Check(const std::map<std::string, Tally>& tallies, const std::string& file) 
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
+    if (sampleOnly && !line.starts_with(kSamplePrefix)) continue;
     recorded[line.substr(0, line.find(' '))] = line;
   }
   int differing = 0;
@@ -126,7 +144,8 @@ int Check(const std::map<std::string, Tally>& tallies, const std::string& file) 
     ++differing;
   }
   if (differing == 0) {
-    std::printf("all %zu cases give the recorded output (%zu digests)\n", tallies.at("all").cases, tallies.size());
+    const Tally& all = tallies.at(sampleOnly ? std::string(kSamplePrefix) + "all" : "all");
+    std::printf("all %zu cases give the recorded output (%zu digests)\n", all.cases, tallies.size());
     return 0;
   }
   std::printf(
@@ -161,12 +180,11 @@ std::string Escaped(const std::string& bytes) {
 }
 
 int Dump(const std::vector<GeneratedCase>& cases, const std::vector<CaseOutput>& outputs, const std::string& folder) {
-  std::map<std::string, int> numbers;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::filesystem::path kindFolder = std::filesystem::path(folder) / cases[i].group / cases[i].kind;
     std::filesystem::create_directories(kindFolder);
     char name[16];
-    std::snprintf(name, sizeof name, "%04d.txt", ++numbers[cases[i].group + "/" + cases[i].kind]);
+    std::snprintf(name, sizeof name, "%04d.txt", cases[i].number);
     std::ofstream out(kindFolder / name, std::ios::binary);
     out << "arguments:";
     for (const std::string& argument : cases[i].arguments) out << " '" << Escaped(argument) << "'";
@@ -182,7 +200,7 @@ int Dump(const std::vector<GeneratedCase>& cases, const std::vector<CaseOutput>&
 }
 
 constexpr const char* kUsage =
-    "usage: transcript_digests [--program PATH] (--check FILE | --record FILE | --dump FOLDER)\n";
+    "usage: transcript_digests [--program PATH] [--sampled] (--check FILE | --record FILE | --dump FOLDER)\n";
 
 }  // namespace
 }  // namespace tambrell::end_to_end
@@ -193,10 +211,12 @@ int main(int argc, char** argv) {
   Task task = Task::None;
   std::string target;
   std::string program = TAMBRELL_BINARY;
+  bool sampleOnly = false;
   const option options[] = {{"check", required_argument, nullptr, 'c'},
                             {"record", required_argument, nullptr, 'r'},
                             {"dump", required_argument, nullptr, 'd'},
                             {"program", required_argument, nullptr, 'p'},
+                            {"sampled", no_argument, nullptr, 's'},
                             {nullptr, 0, nullptr, 0}};
   int chosen;
   while ((chosen = getopt_long(argc, argv, "", options, nullptr)) != -1) {
@@ -216,24 +236,28 @@ int main(int argc, char** argv) {
       case 'p':
         program = optarg;
         break;
+      case 's':
+        sampleOnly = true;
+        break;
       default:
         std::fputs(kUsage, stderr);
         return 2;
     }
   }
-  if (task == Task::None || optind != argc) {
+  if (task == Task::None || optind != argc || (sampleOnly && task == Task::Record)) {
     std::fputs(kUsage, stderr);
     return 2;
   }
   std::vector<GeneratedCase> cases = DialogueScripts();
   std::vector<GeneratedCase> shell = ShellRequests();
   cases.insert(cases.end(), shell.begin(), shell.end());
+  if (sampleOnly) std::erase_if(cases, [](const GeneratedCase& one) { return !InSample(one); });
   const std::vector<CaseOutput> outputs = RunCases(program, cases);
   switch (task) {
     case Task::Check:
-      return Check(Tallies(cases, outputs), target);
+      return Check(Tallies(cases, outputs, sampleOnly), target, sampleOnly);
     case Task::Record:
-      return Record(Tallies(cases, outputs), target);
+      return Record(Tallies(cases, outputs, false), target);
     default:
       return Dump(cases, outputs, target);
   }
