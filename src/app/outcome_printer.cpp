@@ -47,9 +47,12 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
         return false;
       }
       if (form_.terse) {
+        // The value in the scale asked for, or all four on one line.
+        std::string line;
         for (std::size_t i = 0; i < outcome.values.size(); ++i) {
-          if (!toScale || outcome.scales[i] == *toScale) Output(Number(outcome.values[i]));
+          if (!toScale || outcome.scales[i] == *toScale) line += (line.empty() ? "" : " ") + Number(outcome.values[i]);
         }
+        Output(line);
         return true;
       }
       break;

@@ -136,6 +136,7 @@ class ScreenlessDialogue {
   }
 
   const UnitDatabase& units() const { return session_.units(); }
+  const CycleState& state() const { return session_.state(); }
   Collector collector;
 
  private:
