@@ -161,6 +161,15 @@ Request MakeTemperature(const OperandReading& r) {
   return TemperatureRequest{*number, words.scale, words.to};
 }
 
+// NUMBER SCALE [TO] WORD, the word no scale.
+bool IsTemperatureToOther(const OperandReading& r) {
+  const std::size_t n = r.atoms.size();
+  return (n == 3 || (n == 4 && IsToWord(r.atoms[2]))) && ScaleNamed(r.atoms[1]) && PlainNumber(r.atoms[0]);
+}
+Request TemperatureToOtherRefusal(const OperandReading& r) {
+  return UsageRefusal{"a temperature converts to a scale (" + ScaleWordList() + "), not " + Quoted(r.atoms.back())};
+}
+
 bool HasScaleTarget(const OperandReading& r) { return r.split && ScaleWordTarget(r.split->to); }
 Request ScaleTargetRefusal(const OperandReading& r) {
   const SplitRequest& split = *r.split;
@@ -207,6 +216,7 @@ constexpr RequestForm kRequestForms[] = {
     {"? and units, no TO", BeginsWithDimensionMark, MakeDimensionality},
     {"a help subject with other words", BeginsWithHelpWord, HelpWithMoreWords},
     {"NUMBER SCALE [[TO] SCALE]", IsTemperatureShape, MakeTemperature},
+    {"NUMBER SCALE [TO] WORD, the word no scale", IsTemperatureToOther, TemperatureToOtherRefusal},
     {"a scale word as TO of anything else", HasScaleTarget, ScaleTargetRefusal},
     {"a number without units, and a last word", IsNumberWithoutTarget, MissingTarget},
     {"WHAT and TO with units separated by ;", IsMixedTarget, MakeMixed},
