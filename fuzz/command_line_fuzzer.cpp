@@ -3,15 +3,19 @@
 // the rest is standard input for --plain and --batch. Checks that nothing
 // escapes as an exception, that the exit status is one of the three, and
 // that either output is strict UTF-8 with no control character but the line
-// feed and no character that reorders the line.
+// feed and no character that reorders the line. A one-shot request read as a
+// conversion and answered must be answered alike by the dialogue given its
+// WHAT and its TO as two --plain lines.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/request_forms.hpp"
 #include "app/requests.hpp"
 #include "app/shell_completion.hpp"
 #include "console/utf8.hpp"
@@ -55,6 +59,26 @@ void CheckPrintable(std::string_view text) {
   }
 }
 
+// One reading, two paths: the answer of a conversion from the operands and
+// that of its two lines in the dialogue.
+void CheckConversionAsTwoLines(const tambrell::CommandLine& line, std::string_view out, std::string_view err) {
+  const tambrell::Request request = tambrell::ReadRequest(line.operands);
+  const auto* conversion = std::get_if<tambrell::ConversionRequest>(&request);
+  if (conversion == nullptr || line.verbose) return;
+  tambrell::CommandLine plain = line;
+  plain.mode = tambrell::CommandLine::Mode::Plain;
+  plain.operands.clear();
+  std::string script = conversion->what + "\n" + conversion->to + "\n";
+  std::FILE* in = fmemopen(script.data(), script.size(), "r");
+  if (in == nullptr) return;
+  Captured plainOut;
+  Captured plainErr;
+  const int status = tambrell::RunPlainScript(plain, in, plainOut.file(), plainErr.file());
+  std::fclose(in);
+  Check(status == 0 && plainOut.Text() == out && plainErr.Text() == err,
+        "a conversion gets the same answer as its WHAT and TO typed in the dialogue");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (line.mode) {
     case tambrell::CommandLine::Mode::OneShot:
       status = tambrell::RunOneShot(line, out.file(), err.file());
+      if (status == 0) CheckConversionAsTwoLines(line, out.Text(), err.Text());
       break;
     case tambrell::CommandLine::Mode::Batch:
       status = tambrell::RunBatch(line, in, out.file(), err.file());

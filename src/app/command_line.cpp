@@ -234,6 +234,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       case 'b': batch = true; break;
       case 'v': line.verbose = true; break;
       case 'd': {
+        line.digitsGiven = true;
         const std::string_view value = optarg;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), line.digits);
         if (error != std::errc{} || end != value.data() + value.size() || line.digits < 1 || line.digits > 17) {
@@ -258,7 +259,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (plain && batch) return UsageError("--plain and --batch do not go together");
     if (!line.operands.empty()) return UsageError(std::string(name) + " reads its requests from standard input, not operands");
     if (line.lineDialogue) return UsageError(std::string(name) + " and --line do not go together");
-    if (plain && (line.verbose || line.digits != 15)) {
+    if (plain && (line.verbose || line.digitsGiven)) {
       return UsageError("--verbose and --digits are for requests (operands or --batch), not --plain");
     }
     line.mode = plain ? CommandLine::Mode::Plain : CommandLine::Mode::Batch;
@@ -267,7 +268,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.mode = CommandLine::Mode::OneShot;
   } else {
     if (line.terse) return UsageError("--terse needs a request (operands, --batch or --plain)");
-    if (line.verbose || line.digits != 15) {
+    if (line.verbose || line.digitsGiven) {
       return UsageError("--verbose and --digits need a request (operands or --batch)");
     }
     if (line.rate) return UsageError("--rate needs a request (operands, --batch or --plain); the dialogue asks for the rate");

@@ -25,6 +25,7 @@ struct CommandLine {
   bool terse = false;
   bool verbose = false;  // also how the request was read
   int digits = 15;       // significant digits of the numbers written by the command line
+  bool digitsGiven = false;  // --digits was given, whatever its value
   std::optional<std::string> rate;  // as typed at the exchange-rate question
   bool noHistory = false;
   bool lineDialogue = false;

@@ -17,6 +17,12 @@ std::optional<TypedLineReader::Line> TypedLineReader::Next() {
   while ((c = std::getc(in_)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (c == '\r') {
+      // A carriage return ends the line, and a line feed after it is part
+      // of the same line end.
+      if (const int next = std::getc(in_); next != '\n' && next != EOF) std::ungetc(next, in_);
+      break;
+    }
     if (raw_.size() < mostBytes) {
       raw_.push_back(static_cast<char>(c));
     } else {
@@ -27,7 +33,6 @@ std::optional<TypedLineReader::Line> TypedLineReader::Next() {
   if (c == EOF && std::ferror(in_)) readError_ = errno;
   if (!any || readError_ != 0) return std::nullopt;
   ++count_;
-  if (!raw_.empty() && raw_.back() == '\r') raw_.pop_back();
   line.typed = TypedFromUtf8(raw_);
   if (line.typed.size() > longest_) {
     line.typed.resize(longest_);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tambrell {
 
@@ -17,10 +18,13 @@ class TypedLineReader {
     std::string typed;  // code page 437, as TypedFromUtf8 gives it
     bool cut = false;   // the line went on beyond `longest`; the rest was dropped
   };
-  // The next line (a line feed, or carriage return and line feed, ends
+  // The next line (a line feed, a carriage return, or the two together end
   // it), or none at the end of the input. What goes beyond the longest line
   // is read and dropped, never held.
   std::optional<Line> Next();
+  // The bytes of the line last read, as they came (up to the most a line
+  // of `longest` characters may take); valid until the next line is read.
+  std::string_view bytes() const { return raw_; }
   // How many lines have been read.
   std::size_t count() const { return count_; }
   // Why the lines stopped when a read failed (an errno value), or 0 after a

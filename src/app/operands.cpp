@@ -1,7 +1,6 @@
 #include "app/operands.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "console/ascii.hpp"
 
@@ -37,35 +36,7 @@ std::optional<std::size_t> LoneTo(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
-struct ScaleName {
-  std::string_view word;  // in capitals
-  TemperatureScale scale;
-  std::string_view dialogueForm;  // the ending the dialogue reads as this scale
-};
-constexpr std::array<ScaleName, 8> kScaleNames{{
-    {"C", TemperatureScale::Celsius, "C"},
-    {"CELSIUS", TemperatureScale::Celsius, "CELSIUS"},
-    {"F", TemperatureScale::Fahrenheit, "F"},
-    {"FAHRENHEIT", TemperatureScale::Fahrenheit, "FAHRENHEIT"},
-    {"K", TemperatureScale::Kelvin, "K"},
-    {"KELVIN", TemperatureScale::Kelvin, "K"},
-    {"R", TemperatureScale::Rankine, "R"},
-    {"RANKINE", TemperatureScale::Rankine, "R"},
-}};
-
-const ScaleName* ScaleNameOf(std::string_view word) {
-  for (const ScaleName& name : kScaleNames) {
-    if (EqualsUpper(word, name.word)) return &name;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-std::vector<std::string> WithTabsAsBlanks(std::vector<std::string> operands) {
-  for (std::string& operand : operands) std::replace(operand.begin(), operand.end(), '\t', ' ');
-  return operands;
-}
 
 std::vector<std::string> OperandWords(const std::vector<std::string>& operands) {
   return operands.size() == 1 ? BlankSeparatedWords(operands.front()) : operands;
@@ -81,19 +52,6 @@ std::optional<SplitRequest> SplitOperands(const std::vector<std::string>& operan
   if (operands.size() == 2) return SplitRequest{operands[0], operands[1]};
   if (words.size() < 2) return std::nullopt;
   return SplitRequest{Join(words, 0, words.size() - 1), words.back()};
-}
-
-std::optional<TemperatureScale> ScaleWord(std::string_view word) {
-  const ScaleName* name = ScaleNameOf(word);
-  return name ? std::optional(name->scale) : std::nullopt;
-}
-
-std::optional<std::string> TemperatureLine(std::string_view what) {
-  const std::vector<std::string> words = BlankSeparatedWords(what);
-  if (words.size() != 2) return std::nullopt;
-  const ScaleName* name = ScaleNameOf(words[1]);
-  if (name == nullptr) return std::nullopt;
-  return words[0] + " " + std::string(name->dialogueForm);
 }
 
 }  // namespace tambrell

@@ -52,7 +52,10 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
           Output(Number(TemperatureIn(outcome.scales.front(), outcome.values.front(), *toScale)));
           return true;
         }
-        for (const double value : outcome.values) Output(Number(value));
+        // All four scales on one line.
+        std::string line;
+        for (const double value : outcome.values) line += (line.empty() ? "" : " ") + Number(value);
+        Output(line);
         return true;
       }
       break;

@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "app/command_words.hpp"
 #include "app/line_reader.hpp"
 #include "app/mixed_units.hpp"
-#include "app/operands.hpp"
+#include "app/request_forms.hpp"
 #include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
-#include "console/ascii.hpp"
 #include "console/cp437.hpp"
 
 namespace tambrell {
@@ -30,14 +31,6 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
 
-std::string QuantityCommandError(std::string_view what) {
-  return Quoted(what) + " is a command of the dialogue: reuse, clear and exit commands only make sense in the dialogue";
-}
-std::string TargetCommandError(std::string_view to) {
-  return Quoted(to) + " as TO is a command of the dialogue: reuse, clear, exit and help commands at CONVERT TO? "
-                      "only make sense in the dialogue (a help subject alone: tambrell '?3')";
-}
-
 // What one request came to: answered or not, or a usage error that says
 // how to write it.
 struct RequestResult {
@@ -52,48 +45,27 @@ class RequestRunner {
  public:
   RequestRunner(ScreenlessDialogue& dialogue, OutcomePrinter& printer) : dialogue_(dialogue), printer_(printer) {}
 
-  RequestResult Answer(std::vector<std::string> operands) {
-    operands = WithTabsAsBlanks(std::move(operands));
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-      // Every rule below reads what the dialogue would be typed: no control
-      // character, nothing the screen cannot show.
-      const std::string typed = TypedFromUtf8(operands[i]);
-      const std::string number = operands.size() == 1 ? "the operand" : "operand " + std::to_string(i + 1);
-      if (Trimmed(typed).empty()) return RequestResult::Usage(number + " is empty: write the request as WHAT [TO]");
-      if (typed.size() > kLongestLine) {
-        return RequestResult::Usage(number + " is longer than the " + std::to_string(kLongestLine) +
-                                    " characters a line of the dialogue may hold");
-      }
-      operands[i] = Utf8Of(typed);
-    }
-    const std::optional<SplitRequest> split = SplitOperands(operands);
-    // A temperature may name the scale wanted.
-    if (split) {
-      if (const auto temperature = TemperatureLine(split->what)) {
-        const auto scale = ScaleWord(Trimmed(split->to));
-        if (!scale) {
-          return RequestResult::Usage("a temperature converts to a scale (" + std::string(kScaleWordList) + "), not " +
-                                      Quoted(split->to));
-        }
-        return Ask(*temperature, std::nullopt, scale);
-      }
-    }
-    const std::string joined = JoinedOperands(operands);
-    for (const std::string_view what : {std::string_view(joined), split ? std::string_view(split->what) : ""}) {
-      if (!what.empty() && IsQuantityCommand(Trimmed(what))) return RequestResult::Usage(QuantityCommandError(Trimmed(what)));
-    }
-    // A line the dialogue answers by itself (a temperature, "?" and units,
-    // a help word, the rate reminder) takes every operand.
-    if (!HasLoneTo(operands) && AnswersWithoutTarget(joined)) return Ask(joined, std::nullopt);
-    if (!split) return Ask(joined, std::nullopt);
-    if (IsTargetCommand(Trimmed(split->to))) return RequestResult::Usage(TargetCommandError(Trimmed(split->to)));
-    if (split->what.find(' ') == std::string::npos) {
-      // A bare number and one word is a quantity without its target; a
-      // word with units glued to it is what the dialogue refuses.
-      return IsNumberPartOnly(split->what) ? Ask(joined, std::nullopt) : Ask(split->what, std::nullopt);
-    }
-    if (split->to.find(';') != std::string::npos) return AskMixed(split->what, split->to);
-    return Ask(split->what, split->to);
+  // Answers the request the shell read: the dialogue is given the request's
+  // own lines, never a line joined from the operands.
+  RequestResult Answer(const Request& request) {
+    return std::visit(
+        [this](const auto& kind) -> RequestResult {
+          using Kind = std::decay_t<decltype(kind)>;
+          if constexpr (std::is_same_v<Kind, UsageRefusal>) {
+            return RequestResult::Usage(kind.message);
+          } else if constexpr (std::is_same_v<Kind, ConversionRequest>) {
+            return Ask(kind.what, kind.to);
+          } else if constexpr (std::is_same_v<Kind, MixedConversionRequest>) {
+            return AskMixed(kind.what, kind.units);
+          } else if constexpr (std::is_same_v<Kind, TemperatureRequest>) {
+            return Ask(kind.Line(), std::nullopt, kind.to);
+          } else if constexpr (std::is_same_v<Kind, DimensionalityRequest> || std::is_same_v<Kind, QuantityOnlyRequest>) {
+            return Ask(kind.line, std::nullopt);
+          } else {
+            return Ask(kind.word, std::nullopt);
+          }
+        },
+        request);
   }
 
  private:
@@ -102,21 +74,19 @@ class RequestRunner {
                     std::optional<TemperatureScale> toScale = std::nullopt) {
     if (auto usage = Run(what, to)) return RequestResult::Usage(std::move(*usage));
     printer_.Notes(dialogue_.collector.notes);
+    // How the quantity was read, when the request failed after it.
+    if (printer_.form().verbose && dialogue_.collector.targetAsked && Failed(dialogue_.collector)) {
+      printer_.Output(LineOf(dialogue_.state().LastQuantityText));
+    }
     return PrintCollected(what, toScale);
   }
 
   // The outcomes of the request just run.
-  RequestResult PrintCollected(const std::string& what, std::optional<TemperatureScale> toScale = std::nullopt) {
+  RequestResult PrintCollected(const std::string& /*what*/, std::optional<TemperatureScale> toScale = std::nullopt) {
     const Collector& collector = dialogue_.collector;
-    // A scale word written out where the dialogue wants its letter.
-    std::optional<std::string> suggestion;
-    if (const auto temperature = TemperatureLine(what); Failed(collector) && temperature &&
-                                                        AsciiUpper(*temperature) != AsciiUpper(what)) {
-      suggestion = Printable(*temperature);
-    }
     bool answered = !collector.outcomes.empty();
     for (const RequestOutcome& outcome : collector.outcomes) {
-      answered = printer_.Print(outcome, dialogue_.units(), toScale, suggestion) && answered;
+      answered = printer_.Print(outcome, dialogue_.units(), toScale) && answered;
     }
     return {answered, std::nullopt};
   }
@@ -279,7 +249,7 @@ int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
   ScreenlessRun run(line, out, err);
   if (run.usage) return UsageError(err, *run.usage);
   RequestRunner runner(run.dialogue, run.printer);
-  const RequestResult result = runner.Answer(line.operands);
+  const RequestResult result = runner.Answer(ReadRequest(line.operands));
   if (result.usage) return UsageError(err, *result.usage);
   return result.answered ? 0 : 1;
 }
@@ -293,17 +263,24 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
   bool allAnswered = true;
   while (const auto request = reader.Next()) {
     if (std::ferror(out)) break;  // the answers can no longer be delivered
-    const std::string_view text = Trimmed(request->typed);
-    if (text.empty() || text.front() == '#') continue;
+    // Blank lines and comments are no requests: they give no line of output.
+    const std::string_view bytes = reader.bytes();
+    const std::size_t first = bytes.find_first_not_of(" \t");
+    if (first == std::string_view::npos || bytes[first] == '#') continue;
     printer.SetErrorPrefix("line " + std::to_string(reader.count()) + ": ");
+    RequestResult result;
     if (request->cut) {
-      printer.Error("the request is longer than the " + std::to_string(kLongestLine) +
-                    " characters a line of the dialogue may hold");
-      allAnswered = false;
-      continue;
+      result = RequestResult::Usage("the request is longer than the " + std::to_string(kLongestLine) +
+                                    " characters a line of the dialogue may hold");
+    } else {
+      const Request read = ReadRequest({std::string(bytes)});
+      result = line.terse && std::holds_alternative<HelpRequest>(read)
+                   ? RequestResult::Usage("a help subject has no terse answer")
+                   : runner.Answer(read);
     }
-    const RequestResult result = runner.Answer({Utf8Of(request->typed)});
     if (result.usage) printer.Error(*result.usage);
+    // Terse, every request gives one line, so that a script can pair them.
+    if (line.terse && !result.answered) printer.Output("");
     allAnswered = result.answered && allAnswered;
   }
   if (reader.readError() != 0) return ReadError(printer, reader.readError());

@@ -31,7 +31,10 @@ void Collector::Answered(std::string_view word, std::string_view chosen,
     note += " write that name";
   }
   // The same word on both sides of a request is noted once.
-  if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+  if (std::find(notes.begin(), notes.end(), note) == notes.end() &&
+      std::find(notesSaid.begin(), notesSaid.end(), note) == notesSaid.end()) {
+    notes.push_back(note);
+  }
 }
 
 bool Failed(const Collector& collector) {

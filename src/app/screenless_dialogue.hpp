@@ -78,17 +78,24 @@ class Collector final : public RequestListener, public ScreenlessControl, public
   // Forgets what has been collected, once it has been printed.
   void ForgetOutcomes() {
     outcomes.clear();
+    // A request still waiting for its target has said its notes already.
+    if (targetPending) {
+      notesSaid.insert(notesSaid.end(), notes.begin(), notes.end());
+    } else {
+      notesSaid.clear();
+    }
     notes.clear();
   }
   // Makes ready for a new request.
   void Clear() {
-    ForgetOutcomes();
     targetAsked = false;
     targetPending = false;
+    ForgetOutcomes();
   }
 
   std::vector<RequestOutcome> outcomes;
   std::vector<std::string> notes;
+  std::vector<std::string> notesSaid;  // by the request under way, before its outcomes were forgotten
   bool targetAsked = false;    // "CONVERT TO?" was asked
   bool targetPending = false;  // and has had no answer yet
   bool rateHeldNoNumber = false;
@@ -136,6 +143,7 @@ class ScreenlessDialogue {
   }
 
   const UnitDatabase& units() const { return session_.units(); }
+  const CycleState& state() const { return session_.state(); }
   Collector collector;
 
  private:

@@ -75,6 +75,12 @@ struct TemperatureReport {
 
 // The scale a quantity line names, if it is a temperature line.
 std::optional<TemperatureScale> RecogniseTemperature(std::string_view line);
+// The scale a word names, in any case: C, CELSIUS, F, FAHRENHEIT, K, KELVIN,
+// R or RANKINE (the list as ScaleWordList writes it for a message).
+std::optional<TemperatureScale> ScaleNamed(std::string_view word);
+std::string ScaleWordList();
+// The letter by which the dialogue reads a temperature in `scale`.
+char ScaleLetter(TemperatureScale scale);
 TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale);
 // A temperature in another scale, by the one formula of that pair (the
 // report's rows go through Celsius). Absolute zero is exact in every scale.

@@ -4,6 +4,8 @@
 // zero.
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "console/ascii.hpp"
@@ -23,21 +25,27 @@ constexpr std::string_view kSignedMask = "+################,.####";
 constexpr std::string_view kPlainMask = "################,.####";
 
 // ---------------------------------------------------------------------------
-// Recognition: the line's ending, compared without regard to case and with
-// nothing trimmed. Tried in order; the first match wins.
+// The scale words, in capitals, each with the ending by which the dialogue
+// reads a quantity line as a temperature in that scale (compared without
+// regard to case and with nothing trimmed; the endings exclude one another).
+// KELVIN and RANKINE name their scales on the command line only: at the
+// line's end the dialogue takes them for units.
 
-struct ScaleEnding {
-  std::string_view ending;  // in capitals
+struct ScaleWordRow {
+  std::string_view word;
   TemperatureScale scale;
+  std::string_view lineEnding;  // empty: the dialogue reads no temperature by it
 };
 
-constexpr ScaleEnding kScaleEndings[] = {
-    {" C", TemperatureScale::Celsius},
-    {"CELSIUS", TemperatureScale::Celsius},
-    {" K", TemperatureScale::Kelvin},
-    {" F", TemperatureScale::Fahrenheit},
-    {"FAHRENHEIT", TemperatureScale::Fahrenheit},
-    {" R", TemperatureScale::Rankine},
+constexpr ScaleWordRow kScaleWords[] = {
+    {"C", TemperatureScale::Celsius, " C"},
+    {"CELSIUS", TemperatureScale::Celsius, "CELSIUS"},
+    {"F", TemperatureScale::Fahrenheit, " F"},
+    {"FAHRENHEIT", TemperatureScale::Fahrenheit, "FAHRENHEIT"},
+    {"K", TemperatureScale::Kelvin, " K"},
+    {"KELVIN", TemperatureScale::Kelvin, ""},
+    {"R", TemperatureScale::Rankine, " R"},
+    {"RANKINE", TemperatureScale::Rankine, ""},
 };
 
 // ---------------------------------------------------------------------------
@@ -208,10 +216,33 @@ constexpr auto kAbsoluteZeroRemark = Cp("                                THIS IS
 }  // namespace
 
 std::optional<TemperatureScale> RecogniseTemperature(std::string_view line) {
-  for (const ScaleEnding& entry : kScaleEndings) {
-    if (EndsWithUpper(line, entry.ending)) return entry.scale;
+  for (const ScaleWordRow& row : kScaleWords) {
+    if (!row.lineEnding.empty() && EndsWithUpper(line, row.lineEnding)) return row.scale;
   }
   return std::nullopt;
+}
+
+std::optional<TemperatureScale> ScaleNamed(std::string_view word) {
+  for (const ScaleWordRow& row : kScaleWords) {
+    if (EqualsUpper(word, row.word)) return row.scale;
+  }
+  return std::nullopt;
+}
+
+char ScaleLetter(TemperatureScale scale) {
+  for (const ScaleWordRow& row : kScaleWords) {
+    if (row.scale == scale && row.word.size() == 1) return row.word.front();
+  }
+  return '?';
+}
+
+std::string ScaleWordList() {
+  std::string list;
+  for (std::size_t i = 0; i < std::size(kScaleWords); ++i) {
+    list += i == 0 ? "" : i + 1 == std::size(kScaleWords) ? " or " : ", ";
+    list += kScaleWords[i].word;
+  }
+  return list;
 }
 
 TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale) {

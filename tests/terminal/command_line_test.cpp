@@ -66,8 +66,8 @@ TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
       {{"10 atmospheres", "poundforce per foot^2"},
        " RESULT:   21,162.164 406 362 8  PoundForce PER Feet^2, (±Absolutely or effectively so);\n", "", 0, true},
       // Requests that need no target; a leading minus and a digit is a number.
-      {{"-t", "100", "C"}, "100\n212\n373.15\n671.67\n", "", 0},
-      {{"-t", "-40", "F"}, "-40\n-40\n233.15\n419.67\n", "", 0},
+      {{"-t", "100", "C"}, "100 212 373.15 671.67\n", "", 0},
+      {{"-t", "-40", "F"}, "-40 -40 233.15 419.67\n", "", 0},
       {{"? watts"}, "DISTANCE^2 MASS PER TIME^3\n", "", 0},
       {{"?3"}, "VALID METRIC PREFIXES", "", 0, true},
       {{"?E"}, "The SELECTED Exchange Rate was: 1 US_$ = 1.34400 Canadian OR Other Currency.\n", "", 0},
@@ -113,15 +113,16 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
       {{"-t", "-40", "F", "C"}, "-40\n", "", 0},
       {{"-t", "0 c rankine"}, "491.67\n", "", 0},
       {{"100", "C", "F"}, "A TEMPERATURE of                +100.0000 °C, (degree(s) CELSIUS):\n", "", 0, true},
-      {{"-t", "100", "C"}, "100\n212\n373.15\n671.67\n", "", 0},
+      {{"-t", "100", "C"}, "100 212 373.15 671.67\n", "", 0},
       {{"100", "C", "miles"}, "", "C, CELSIUS, F, FAHRENHEIT, K, KELVIN, R or RANKINE", 2},
       {{"-t", "-273.16 C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
       {{"-273.16", "C"}, "", "tambrell: BELOW ABSOLUTE 0", 1},
-      {{"100 KELVIN"}, "", "tambrell: did you mean: 100 K?\n", 1},
-      // Control characters are read as the dialogue would be typed: not at all.
-      {{"100\x01 kel\x02vin"}, "", "tambrell: did you mean: 100 K?\n", 1},
-      {{"1D999\x02 C"}, "", "tambrell: OVERFLOW or DIVIDE BY ZERO", 1},
-      {{"\x1b"}, "", "the operand is empty", 2},
+      {{"100 KELVIN"}, "A TEMPERATURE of                +100.0000  KELVIN(s):\n", "", 0, true},
+      {{"1D999 C"}, "", "tambrell: OVERFLOW or DIVIDE BY ZERO", 1},
+      // Control characters are refused by name, never dropped.
+      {{"100\x01 kel\x02vin"}, "", "tambrell: the operand holds the control character U+0001", 2},
+      {{"1D999\x02 C"}, "", "the control character U+0002", 2},
+      {{"\x1b"}, "", "the control character U+001B", 2},
       // Operands are never cut; tabs separate words; an empty one is refused.
       {{tooLong, "miles"}, "", "1600 characters", 2},
       {{"-t", "10\tkm\tmiles"}, "6.21371192237334\n", "", 0},
@@ -162,7 +163,7 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
       {{"-tl"}, "", "--terse needs a request", 2},
       {{"--terse=yes", "1 km", "m"}, "", "option '--terse' takes no value", 2},
       {{"-t", "1 km", "m", "--rate"}, "", "option '--rate' needs a value", 2},
-      {{"-t", "--", "-40", "F"}, "-40\n-40\n233.15\n419.67\n", "", 0},
+      {{"-t", "--", "-40", "F"}, "-40 -40 233.15 419.67\n", "", 0},
   };
   ExpectEachCase(cases);
 }

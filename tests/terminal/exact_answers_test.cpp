@@ -84,7 +84,7 @@ TEST(ExactAnswers, ATemperatureInTheScaleAskedForIsRightToEveryDigit) {
       {{"-t", "1e-10 C", "K"}, "273.1500000001\n"},
       // Zero carries no sign.
       {{"-t", "-0 K", "K"}, "0\n"},
-      {{"-t", "-0 K"}, "0\n-273.15\n-459.67\n0\n"},
+      {{"-t", "-0 K"}, "0 -273.15 -459.67 0\n"},
   });
 }
 

@@ -30,7 +30,9 @@ TEST(RequestScripts, ABatchAnswersEachLineAndTellsFailuresByTheirLineNumber) {
                                     "1 usdollar candollar");  // no line feed at the end
   EXPECT_EQ(run.status, 1);
   // 10 km = 10000 / 1609.344 mi and 10000 / 0.3048 ft; 100 °C = 212 °F.
-  EXPECT_EQ(run.out, "6.21371192237334\n212\nDISTANCE^2 MASS PER TIME^3\n32808.3989501312\n1.344\n");
+  // One line for each request, an empty one for a failure; none for the
+  // comment and the empty line.
+  EXPECT_EQ(run.out, "6.21371192237334\n\n212\n\nDISTANCE^2 MASS PER TIME^3\n32808.3989501312\n1.344\n");
   EXPECT_EQ(run.err,
             "tambrell: line 4: DISTANCE Dimension incompatibility\n"
             "tambrell: line 4: TIME Dimension incompatibility\n"
@@ -68,7 +70,7 @@ TEST(RequestScripts, ABatchGivesTheSameRowsAsTheSameRequestsFromTheShell) {
 TEST(RequestScripts, ABatchLineTooLongIsRefusedAndTheNextLineIsRead) {
   const CommandRun run = RunCommand({"-b", "-t"}, "1 km m\n10 km" + std::string(2000, ' ') + "zzz miles\n2 km m\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "1000\n2000\n");
+  EXPECT_EQ(run.out, "1000\n\n2000\n");
   EXPECT_NE(run.err.find("tambrell: line 2: the request is longer than the 1600 characters"), std::string::npos)
       << run.err;
 }

@@ -1,0 +1,69 @@
+// How the shell reads its operands: once, through one ordered table of
+// forms, into exactly one request of a written kind, or a usage error that
+// says how to write it. The dialogue is then given the request's own lines,
+// each checked to be read by the dialogue as the kind made of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace tambrell {
+
+// A quantity converted to a target: WHAT is typed at CONVERT WHAT? and TO
+// at CONVERT TO?.
+struct ConversionRequest {
+  std::string what;
+  std::string to;
+};
+// A quantity in mixed units, the units separated by ";" (feet;inches).
+struct MixedConversionRequest {
+  std::string what;
+  std::string units;
+};
+// A plain number and a scale, optionally to another scale. Typed as the
+// number and the scale's letter.
+struct TemperatureRequest {
+  std::string number;  // without its grouping
+  TemperatureScale scale = TemperatureScale::Celsius;
+  std::optional<TemperatureScale> to;
+
+  std::string Line() const { return number + " " + ScaleLetter(scale); }
+};
+// "?" and units: what the units are made of.
+struct DimensionalityRequest {
+  std::string line;
+};
+// A help subject (?3, HELP), printed as plain text.
+struct HelpRequest {
+  std::string word;
+};
+// The reminder of the exchange rate in force (?E).
+struct ExchangeRateRequest {
+  std::string word;
+};
+// One word without a blank, which the dialogue answers with its input-error
+// rows: a quantity needs its number, a blank and its units.
+struct QuantityOnlyRequest {
+  std::string line;
+};
+struct UsageRefusal {
+  std::string message;
+};
+
+using Request = std::variant<UsageRefusal, ConversionRequest, MixedConversionRequest, TemperatureRequest,
+                             DimensionalityRequest, HelpRequest, ExchangeRateRequest, QuantityOnlyRequest>;
+
+// The request the operands (UTF-8, as given) make.
+Request ReadRequest(const std::vector<std::string>& operands);
+
+// The usage error for a command of the dialogue given as TO.
+std::string TargetCommandError(std::string_view to);
+// The usage error for a command of the dialogue given as WHAT.
+std::string QuantityCommandError(std::string_view what);
+
+}  // namespace tambrell
