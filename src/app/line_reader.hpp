@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tambrell {
 
@@ -21,6 +22,9 @@ class TypedLineReader {
   // it), or none at the end of the input. What goes beyond the longest line
   // is read and dropped, never held.
   std::optional<Line> Next();
+  // The last line's bytes as read (UTF-8, without its line end), for the
+  // readings that need what the typed line cannot hold.
+  std::string_view utf8() const { return raw_; }
   // How many lines have been read.
   std::size_t count() const { return count_; }
 

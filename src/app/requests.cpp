@@ -10,6 +10,7 @@
 #include "app/command_words.hpp"
 #include "app/line_reader.hpp"
 #include "app/mixed_units.hpp"
+#include "app/notation.hpp"
 #include "app/operands.hpp"
 #include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
@@ -56,7 +57,7 @@ class RequestRunner {
     for (std::size_t i = 0; i < operands.size(); ++i) {
       // Every rule below reads what the dialogue would be typed: no control
       // character, nothing the screen cannot show.
-      const std::string typed = TypedFromUtf8(operands[i]);
+      const std::string typed = TypedFromUtf8(SignsAsTyped(operands[i]));
       const std::string number = operands.size() == 1 ? "the operand" : "operand " + std::to_string(i + 1);
       if (Trimmed(typed).empty()) return RequestResult::Usage(number + " is empty: write the request as WHAT [TO]");
       if (typed.size() > kLongestLine) {
@@ -198,8 +199,15 @@ class RequestRunner {
   // Runs one request on the dialogue, collecting what it came to; a usage
   // error when the words make no request.
   std::optional<std::string> Run(const std::string& what, const std::optional<std::string>& to) {
-    const std::string typedWhat = TypedFromUtf8(what);
-    const std::optional<std::string> typedTo = to ? std::optional(TypedFromUtf8(*to)) : std::nullopt;
+    // Usual symbols, signs and slashes in the program's spellings.
+    const NotationReading whatNotation = ReadQuantityNotation(what, UsualSymbols());
+    const std::optional<NotationReading> toNotation =
+        to ? std::optional(ReadNotation(*to, UsualSymbols())) : std::nullopt;
+    for (const NotationReading* notation : {&whatNotation, toNotation ? &*toNotation : nullptr}) {
+      if (notation != nullptr && notation->refusal) return *notation->refusal;
+    }
+    const std::string typedWhat = TypedFromUtf8(whatNotation.text);
+    const std::optional<std::string> typedTo = to ? std::optional(TypedFromUtf8(toNotation->text)) : std::nullopt;
     for (const std::string* line : {&typedWhat, typedTo ? &*typedTo : nullptr}) {
       if (line != nullptr && line->size() > kLongestLine) {
         return "the request's " + std::string(line == &typedWhat ? "WHAT" : "TO") + " is longer than the " +
@@ -294,7 +302,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
       allAnswered = false;
       continue;
     }
-    const RequestResult result = runner.Answer({Utf8Of(request->typed)});
+    const RequestResult result = runner.Answer({std::string(reader.utf8())});
     if (result.usage) printer.Error(*result.usage);
     allAnswered = result.answered && allAnswered;
   }
