@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/command_words.hpp"
+#include "app/notation.hpp"
 #include "app/operands.hpp"
 #include "app/session.hpp"
 #include "app/typed_characters.hpp"
@@ -290,6 +291,49 @@ std::optional<std::string> FirstRefusal(const LineCheck (&checks)[N], std::strin
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------------------
+// The units of a request, read from the notation people type (usual
+// symbols, signs, a slash) into the program's spellings, then typed as the
+// dialogue would be: a character left with no meaning is refused.
+
+using NotationReader = NotationReading (*)(std::string_view, const UsualSymbolTable&);
+
+std::optional<std::string> Spelled(std::string& line, NotationReader read, std::string_view name) {
+  NotationReading reading = read(line, UsualSymbols());
+  if (reading.refusal) return std::move(reading.refusal);
+  auto typed = TypedCharacters(reading.text, name);
+  if (auto* refusal = std::get_if<CharacterRefusal>(&typed)) return std::move(refusal->message);
+  line = std::move(std::get<std::string>(typed));
+  return std::nullopt;
+}
+
+Request InProgramSpellings(Request request) {
+  std::optional<std::string> refusal;
+  if (auto* conversion = std::get_if<ConversionRequest>(&request)) {
+    refusal = Spelled(conversion->what, ReadQuantityNotation, "WHAT");
+    if (!refusal) refusal = Spelled(conversion->to, ReadNotation, "TO");
+  } else if (auto* mixed = std::get_if<MixedConversionRequest>(&request)) {
+    refusal = Spelled(mixed->what, ReadQuantityNotation, "WHAT");
+    std::string units;
+    for (std::size_t start = 0; !refusal && start <= mixed->units.size();) {
+      const std::size_t end = std::min(mixed->units.find(';', start), mixed->units.size());
+      std::string unit(Trimmed(std::string_view(mixed->units).substr(start, end - start)));
+      refusal = Spelled(unit, ReadNotation, "TO");
+      units += (start == 0 ? "" : ";") + unit;
+      start = end + 1;
+    }
+    mixed->units = std::move(units);
+  } else if (auto* dimensions = std::get_if<DimensionalityRequest>(&request)) {
+    std::string units = dimensions->line.substr(1);
+    refusal = Spelled(units, ReadNotation, "the operand");
+    dimensions->line = "?" + units;
+  } else if (auto* quantity = std::get_if<QuantityOnlyRequest>(&request)) {
+    refusal = Spelled(quantity->line, ReadQuantityNotation, "the operand");
+  }
+  if (refusal) return UsageRefusal{std::move(*refusal)};
+  return request;
+}
+
 // The request as made, or a usage error for a line of it.
 Request Checked(Request request) {
   std::optional<std::string> refusal;
@@ -323,7 +367,7 @@ Request ReadRequest(const std::vector<std::string>& given) {
   OperandReading reading;
   for (std::size_t i = 0; i < given.size(); ++i) {
     const std::string name = given.size() == 1 ? "the operand" : "operand " + std::to_string(i + 1);
-    auto typed = TypedCharacters(given[i], name);
+    auto typed = OperandCharacters(SignsAsTyped(given[i]), name);
     if (auto* refusal = std::get_if<CharacterRefusal>(&typed)) return UsageRefusal{std::move(refusal->message)};
     std::string& text = std::get<std::string>(typed);
     if (Trimmed(text).empty()) return UsageRefusal{name + " is empty: write the request as WHAT [TO]"};
@@ -341,7 +385,9 @@ Request ReadRequest(const std::vector<std::string>& given) {
   reading.split = SplitOperands(reading.operands);
   reading.loneTo = HasLoneTo(reading.operands);
   for (const RequestForm& row : kRequestForms) {
-    if (row.recognises(reading)) return Checked(row.make(reading));
+    // The lines are checked as typed, so that a refusal quotes them so, and
+    // again in the program's spellings, as the dialogue will read them.
+    if (row.recognises(reading)) return Checked(InProgramSpellings(Checked(row.make(reading))));
   }
   return MakeQuantityOnly(reading);
 }

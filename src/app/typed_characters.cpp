@@ -23,9 +23,8 @@ bool ShowsItself(char32_t c) {
          c < 0xE0000;
 }
 
-}  // namespace
-
-std::variant<std::string, CharacterRefusal> TypedCharacters(std::string_view utf8, std::string_view name) {
+std::variant<std::string, CharacterRefusal> InputCharacters(std::string_view utf8, std::string_view name,
+                                                            bool onlyTyped) {
   std::string typed;
   typed.reserve(utf8.size());
   std::size_t pos = 0;
@@ -41,19 +40,31 @@ std::variant<std::string, CharacterRefusal> TypedCharacters(std::string_view utf
     } else if (IsControl(c)) {
       return CharacterRefusal{std::string(name) + " holds the control character " + CodePoint(c) +
                               ", which a request cannot hold"};
+    } else if (!onlyTyped && ShowsItself(c) && IsInertCharacter(c)) {
+      typed.append(utf8.substr(start, pos - start));
     } else {
       // The units, numbers and signs of the dialogue are all written in
       // ASCII; a character outside it would be dropped or taken for an
       // unknown unit.
-      const std::string shown = ShowsItself(c) && IsInertCharacter(c) ? "'" + std::string(utf8.substr(start, pos - start)) + "' (" +
-                                                     CodePoint(c) + ")"
-                                               : "the character " + CodePoint(c);
+      const std::string shown = ShowsItself(c) && IsInertCharacter(c)
+                                    ? "'" + std::string(utf8.substr(start, pos - start)) + "' (" + CodePoint(c) + ")"
+                                    : "the character " + CodePoint(c);
       return CharacterRefusal{shown + " in " + std::string(name) +
                               " is not a character of the dialogue: write units by their names and numbers with "
                               "ASCII digits and signs (m^3, micro_metres, 20 C F)"};
     }
   }
   return typed;
+}
+
+}  // namespace
+
+std::variant<std::string, CharacterRefusal> OperandCharacters(std::string_view utf8, std::string_view name) {
+  return InputCharacters(utf8, name, false);
+}
+
+std::variant<std::string, CharacterRefusal> TypedCharacters(std::string_view utf8, std::string_view name) {
+  return InputCharacters(utf8, name, true);
 }
 
 }  // namespace tambrell

@@ -20,4 +20,9 @@ struct CharacterRefusal {
 // a character with no meaning to the dialogue.
 std::variant<std::string, CharacterRefusal> TypedCharacters(std::string_view utf8, std::string_view name);
 
+// `utf8` as an operand may hold it before its notation is read: as above,
+// but a character that shows as itself (a sign such as "µ" or "Ω") is kept
+// for the notation to read; the notation's reading is then typed as above.
+std::variant<std::string, CharacterRefusal> OperandCharacters(std::string_view utf8, std::string_view name);
+
 }  // namespace tambrell

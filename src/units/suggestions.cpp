@@ -6,7 +6,7 @@
 #include "console/ascii.hpp"
 #include "units/spelling.hpp"
 #include "units/spelling_table.hpp"
-#include "units/symbol_suggestions.hpp"
+#include "units/usual_symbols.hpp"
 
 namespace tambrell {
 namespace {
@@ -141,8 +141,9 @@ std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string
 std::vector<std::string> SuggestionsFor(const UnitDatabase& units, std::string_view unknownTerm,
                                         std::string_view typedTerm, std::size_t count,
                                         const std::optional<DimensionVector>& wantedDimensions) {
-  if (const std::string_view spelling = SpellingForSymbol(typedTerm); !spelling.empty() && count > 0) {
-    return {std::string(spelling)};
+  if (std::vector<std::string> spellings = SpellingsForSymbol(typedTerm); !spellings.empty() && count > 0) {
+    if (spellings.size() > count) spellings.resize(count);
+    return spellings;
   }
   NearestSpellings nearest;
   if (!typedTerm.empty() && !EqualsUpper(typedTerm, AsciiUpper(unknownTerm))) {

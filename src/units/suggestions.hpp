@@ -22,9 +22,9 @@ std::vector<std::string> SuggestSpellings(const UnitDatabase& units, std::string
 
 // What to offer for the term of an undefined unit: `typedTerm` as typed,
 // `unknownTerm` what was left of it once its prefixes were read. A usual
-// symbol that the program does not take ("mph", "hp") gets the program's
-// spelling alone. Otherwise, when prefixes were read, the whole term is also
-// weighed against the names and spellings and against the prefixed names
+// symbol ("mph", "hp", "km/h") gets the program's spelling alone, or the
+// spellings its refusal names ("kt": Knot, KiloTonne). Otherwise, when
+// prefixes were read, the whole term is also weighed against the names and spellings and against the prefixed names
 // ("kilometr" is near KiloMetre), each prefixed name allowed the slips of
 // its unit part; on equal distance the whole term's candidates come first.
 // Without a typed term, the same as SuggestSpellings(unknownTerm).

@@ -62,12 +62,12 @@ void ExpectEachReading(const std::vector<ReadingCase>& cases) {
 TEST(RequestForms, EachFormOfRequestMakesItsKind) {
   ExpectEachReading({
       // A conversion: the last word, two operands, or the words around a lone TO.
-      {{"10", "km", "miles"}, "conversion: 10 km | miles"},
-      {{"10 km", "miles"}, "conversion: 10 km | miles"},
-      {{"10", "km", "TO", "miles"}, "conversion: 10 km | miles"},
+      {{"10", "km", "miles"}, "conversion: 10 KiloMetre | miles"},
+      {{"10 km", "miles"}, "conversion: 10 KiloMetre | miles"},
+      {{"10", "km", "TO", "miles"}, "conversion: 10 KiloMetre | miles"},
       {{"62 miles per hour to kilo_metres per hour"}, "conversion: 62 miles per hour | kilo_metres per hour"},
-      {{"10 km", "square feet"}, "conversion: 10 km | square feet"},
-      {{"1.8 m", "feet;inches"}, "mixed: 1.8 m | feet;inches"},
+      {{"10 km", "square feet"}, "conversion: 10 KiloMetre | square feet"},
+      {{"1.8 m", "feet;inches"}, "mixed: 1.8 Metre | feet;inches"},
       // A temperature: a plain number, its scale, and maybe the scale wanted.
       {{"100", "C"}, "temperature: 100 C"},
       {{"-40 F"}, "temperature: -40 F"},
@@ -135,16 +135,20 @@ TEST(RequestForms, ATemperatureIsOnlyANumberAndItsScales) {
 
 TEST(RequestForms, ACharacterTheDialogueDoesNotReadIsRefusedByName) {
   ExpectEachReading({
-      {{"10 m\xC2\xB3", "ft\xC2\xB3"}, "usage: '\xC2\xB3' (U+00B3) in operand 1 is not a character of the dialogue"},
-      {{"10 \xCE\xBCm", "feet"}, "usage: '\xCE\xBC' (U+03BC) in operand 1"},
-      {{"1", "\xC2\xB0" "C", "F"}, "usage: '\xC2\xB0' (U+00B0) in operand 2"},
+      // Signs with their usual meaning are read, as the program spells them.
+      {{"10 m\xC2\xB3", "ft\xC2\xB3"}, "conversion: 10 Metre^3 | Foot^3"},
+      {{"10 \xCE\xBCm", "feet"}, "conversion: 10 MicroMetre | feet"},
+      {{"1", "\xC2\xB0" "C", "F"}, "temperature: 1 C -> F"},
+      // A character with no meaning here is refused by name.
+      {{"10 m\xC2\xA7", "ft"}, "usage: '\xC2\xA7' (U+00A7) in WHAT is not a character of the dialogue"},
+      {{"10 \xE2\x82\xAC", "feet"}, "usage: '\xE2\x82\xAC' (U+20AC) in WHAT"},
       {{"10 km\x07", "miles"}, "usage: operand 1 holds the control character U+0007"},
       {{"10 km", "mi\xC2\x9Bles"}, "usage: operand 2 holds the control character U+009B"},
       {{"10 \xFF km", "m"}, "usage: operand 1 holds a byte that is not UTF-8"},
       {{"10 km\xE2\x80\xAE", "m"}, "usage: the character U+202E in operand 1"},
       // A tab is a blank, as between operands.
-      {{"10\tkm\tmiles"}, "conversion: 10 km | miles"},
-      {{"1\t5 km miles"}, "conversion: 1 5 km | miles"},
+      {{"10\tkm\tmiles"}, "conversion: 10 KiloMetre | miles"},
+      {{"1\t5 km miles"}, "conversion: 1 5 KiloMetre | miles"},
   });
 }
 
@@ -161,12 +165,12 @@ TEST(RequestForms, ANumberIsReadAsWrittenOrRefusedWithItsReading) {
       {{"cubic feet", "litres"}, "usage: 'cubic' is not a number"},
       // Grouping is what the cleaning is for; expressions stay as written.
       {{"1,000 feet", "inches"}, "conversion: 1,000 feet | inches"},
-      {{"12,345,678 m", "km"}, "conversion: 12,345,678 m | km"},
+      {{"12,345,678 m", "km"}, "conversion: 12,345,678 Metre | KiloMetre"},
       {{"1_000 feet", "inches"}, "conversion: 1_000 feet | inches"},
-      {{"1,000.5 m", "cm"}, "conversion: 1,000.5 m | cm"},
+      {{"1,000.5 m", "cm"}, "conversion: 1,000.5 Metre | CentiMetre"},
       {{"(2-5) feet", "inches"}, "conversion: (2-5) feet | inches"},
-      {{"2^-3 m", "cm"}, "conversion: 2^-3 m | cm"},
-      {{"1e-3 m", "mm"}, "conversion: 1e-3 m | mm"},
+      {{"2^-3 m", "cm"}, "conversion: 2^-3 Metre | CentiMetre"},
+      {{"1e-3 m", "mm"}, "conversion: 1e-3 Metre | MilliMetre"},
       {{"1D308 kilometre", "metre"}, "conversion: 1D308 kilometre | metre"},
       // A number with a last word is a quantity without its target.
       {{"10", "km"}, "usage: what to convert to is missing"},

@@ -169,8 +169,9 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
 }
 
 // An unknown unit is followed by what the program would take: a prefixed
-// name near the whole term, or its spelling of a usual symbol, wherever the
-// failing term stands.
+// name near the whole term, wherever the failing term stands. Usual symbols
+// are read as their units (4.448222 N / (0.0254 m)^2 to the psi, 550 ft
+// lbf/s to the hp), and a symbol of two units is refused naming both.
 TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
   const std::string undefined = "tambrell: Undefined prefix OR unit within last input ` ... ?";
   const CommandCase cases[] = {
@@ -178,15 +179,16 @@ TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
        "",
        undefined + "metr? ...'\ntambrell: did you mean: KiloMetre, Metre, METER?\n",
        1},
-      {{"1", "hp", "kw"}, "", undefined + "hp? ...'\ntambrell: did you mean: HorsePower?\n", 1},
-      {{"1", "psi", "pa"}, "", undefined + "pa? ...'\ntambrell: did you mean: Pascal?\n", 1},
-      {{"1", "min", "s"}, "", undefined + "s? ...'\ntambrell: did you mean: Second?\n", 1},
-      {{"60", "mph", "km/h"}, "", undefined + "mph? ...'\ntambrell: did you mean: MILES PER HOUR?\n", 1},
-      {{"60 miles per hour", "km/h"},
+      {{"-t", "1", "hp", "kW"}, "0.74569993608\n", "", 0},
+      {{"-t", "1", "psi", "Pa"}, "6894.75788951578\n", "", 0},
+      {{"-t", "1", "min", "s"}, "60\n", "", 0},
+      {{"-t", "60", "mph", "km/h"}, "96.56064\n", "", 0},
+      {{"-t", "60 miles per hour", "km/h"}, "96.56064\n", "", 0},
+      {{"1", "kt", "mph"},
        "",
-       undefined + "m/h? ...'\ntambrell: did you mean: KILO_METRES PER HOUR?\n",
-       1},
-      // The suggestions taken: 60 x 1.609344 km.
+       "tambrell: 'kt' is the symbol of the knot or the kilotonne: write Knot or KiloTonne\nusage: tambrell",
+       2},
+      // The program's own spellings: 60 x 1.609344 km.
       {{"-t", "60", "MILES PER HOUR", "KILO_METRES PER HOUR"}, "96.56064\n", "", 0},
   };
   for (const CommandCase& c : cases) {
@@ -196,7 +198,8 @@ TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
     const CommandRun run = RunCommand(c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.errPart);  // here the whole of standard error
+    // Here the whole of standard error, but for the usage text after a usage error.
+    EXPECT_EQ(c.status == 2 ? run.err.substr(0, c.errPart.size()) : run.err, c.errPart);
   }
 }
 

@@ -76,8 +76,9 @@ TEST(RegionalNotes, AMixedRequestNotesEachSystemOnce) {
 
 // An unknown term is quoted as it stands, never as an empty text, and the
 // suggestions for a target start with units of the source's dimensions.
+// (The dialogue's own reading: on the command line "s" is the second.)
 TEST(UnknownTermMessages, AOneLetterTermIsQuotedAsTyped) {
-  const CommandRun run = RunCommand({"1 s", "metres"});
+  const CommandRun run = RunCommand({"--plain"}, "1 s\nmetres\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("` ... ?s? ...'"), std::string::npos) << run.err;
 }

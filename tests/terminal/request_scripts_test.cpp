@@ -40,6 +40,23 @@ TEST(RequestScripts, ABatchAnswersEachLineAndTellsFailuresByTheirLineNumber) {
             "in the dialogue\n");
 }
 
+// Symbols, signs and slashes are read in request lines as in operands, even
+// the signs the dialogue's screen has no character for; a symbol of two
+// units is refused on its line.
+TEST(RequestScripts, ABatchReadsUsualSymbolsSignsAndSlashes) {
+  const CommandRun run = RunCommand({"--batch", "-t"},
+                                    "5 ms s\n"
+                                    "1 m\u00B3 L\n"
+                                    "100 \u2103 \u2109\n"
+                                    "1 \u03BCm nm\n"
+                                    "36 km/h m/s\n"
+                                    "1 kt mph\n");
+  EXPECT_EQ(run.status, 1);
+  // 5 x 0.001 s; 1 m^3 = 1000 L; 100 degrees C = 212 degrees F; 1 um = 1000 nm; 36000 m / 3600 s.
+  EXPECT_EQ(run.out, "0.005\n1000\n212\n1000\n10\n\n");
+  EXPECT_EQ(run.err, "tambrell: line 6: 'kt' is the symbol of the knot or the kilotonne: write Knot or KiloTonne\n");
+}
+
 TEST(RequestScripts, ABatchGivesTheSameRowsAsTheSameRequestsFromTheShell) {
   const std::vector<std::string> requests = {
       "62 miles per hour to kilo_metres per hour", "1 KILOWATT HOUR WATT_SECOND", "-40 F", "100 C F", "?3",

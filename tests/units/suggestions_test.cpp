@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "units/symbol_suggestions.hpp"
+#include "units/usual_symbols.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -88,8 +88,8 @@ TEST(Suggestions, TheWholeTermIsWeighedAgainstPrefixedNamesAndUsualSymbols) {
       // prefixes left of it.
       {"", "hp", {"HorsePower"}},
       {"", "s", {"Second"}},
-      {"mph", "mph", {"MILES PER HOUR"}},
-      {"m/h", "km/h", {"KILO_METRES PER HOUR"}},
+      {"mph", "mph", {"Mile PER Hour"}},
+      {"m/h", "km/h", {"KiloMetre PER Hour"}},
       {"wh", "kwh", {"KilowattHour"}},
       {"", "pf", {"PicoFarad"}},  // pF, in another case
       // No term at all.
@@ -103,15 +103,17 @@ TEST(Suggestions, TheWholeTermIsWeighedAgainstPrefixedNamesAndUsualSymbols) {
 }
 
 TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFirstInAnyCase) {
-  EXPECT_EQ(SpellingForSymbol("s"), "Second");
-  EXPECT_EQ(SpellingForSymbol("S"), "Siemens");
-  EXPECT_EQ(SpellingForSymbol("mW"), "MilliWatt");
-  EXPECT_EQ(SpellingForSymbol("MW"), "MegaWatt");
-  EXPECT_EQ(SpellingForSymbol("mw"), "MegaWatt");  // MW comes first
-  EXPECT_EQ(SpellingForSymbol("PA"), "Pascal");
-  EXPECT_EQ(SpellingForSymbol("KM/H"), "KILO_METRES PER HOUR");
+  using Spellings = std::vector<std::string>;
+  EXPECT_EQ(SpellingsForSymbol("s"), Spellings{"Second"});
+  EXPECT_EQ(SpellingsForSymbol("S"), Spellings{"Siemens"});
+  EXPECT_EQ(SpellingsForSymbol("mW"), Spellings{"MilliWatt"});
+  EXPECT_EQ(SpellingsForSymbol("MW"), Spellings{"MegaWatt"});
+  EXPECT_EQ(SpellingsForSymbol("mw"), Spellings{"MilliWatt"});  // the fewest letters in another case
+  EXPECT_EQ(SpellingsForSymbol("pa"), Spellings{"Pascal"});
+  EXPECT_EQ(SpellingsForSymbol("PA"), Spellings{"PetaAmpere"});  // as typed, an SI symbol
+  EXPECT_EQ(SpellingsForSymbol("KM/H"), Spellings{"KiloMetre PER Hour"});
   for (const char* unknown : {"", "metre", "km/", "mphh"}) {
-    EXPECT_EQ(SpellingForSymbol(unknown), "") << unknown;
+    EXPECT_EQ(SpellingsForSymbol(unknown), Spellings{}) << unknown;
   }
 }
 
