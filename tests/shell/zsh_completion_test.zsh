@@ -1,7 +1,8 @@
 #!/usr/bin/env zsh
 # The zsh completion function, loaded alone into a bare zsh with the built
 # program first on PATH. Outside a completion widget compadd is a function
-# of this test that keeps what it is given, as zsh would show it on the line.
+# of this test that keeps the words it is given, which zsh quotes as the
+# line needs when it inserts them.
 # Usage: zsh -f zsh_completion_test.zsh SCRIPT BINARY_DIR
 emulate -R zsh
 setopt no_unset pipe_fail
@@ -17,7 +18,7 @@ typeset -a added
 compadd() {
   while [[ $1 != -- ]]; do shift; done
   shift
-  added+=("${@/#/$IPREFIX}")
+  added+=("$@")
 }
 
 integer passed=0 failed=0
@@ -28,7 +29,7 @@ integer passed=0 failed=0
 complete_line() {
   typeset -ga words=("$@")
   typeset -gi CURRENT=$#words
-  typeset -g PREFIX=${words[-1]} IPREFIX=
+  typeset -g PREFIX=${words[-1]}
   added=()
   _tambrell
   reply=${(F)added}
@@ -87,6 +88,7 @@ expect_exactly tambrell "" -- ""
 expect_exactly tambrell "10 britishth" -- "10 britishthermalunit"
 # The unit after the last ";" of a mixed target or "/" between units.
 expect_exactly tambrell 70 in "feet;inc" -- "feet;inch"
+expect_exactly tambrell 70 in 'feet\;inc' -- "feet;inch"
 expect_tab tambrell 10 km/hou -- "km/hour "
 expect_exactly tambrell "10 m/sec" -- $'10 m/second\n10 m/section'
 expect_exactly tambrell 10 "m/" -- ""
