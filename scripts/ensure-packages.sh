@@ -5,7 +5,8 @@ set -euo pipefail
 
 # Beyond the build and the tests: --fuzz for the fuzz target, --package for
 # checking the Debian package (lintian) and its installed man page (man-db).
-packages=(g++ cmake ninja-build make dpkg-dev file libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(g++ cmake ninja-build make dpkg-dev file libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+          zsh fish)  # zsh and fish only to test their completion scripts
 for flag in "$@"; do
   case $flag in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

@@ -10,6 +10,9 @@
 namespace tambrell {
 namespace {
 
+// ";" between the units of a mixed target, "/" between two units (PER).
+constexpr std::string_view kUnitSeparators = ";/";
+
 constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -51,12 +54,19 @@ std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string
     }
     return completions;
   }
+  // In a mixed target (feet;inches) and around a slash (km/h) the unit
+  // being typed is the part after the last separator; what stands before
+  // it is kept as typed, and no command word can follow a separator.
+  const std::size_t separator = word.find_last_of(kUnitSeparators);
+  const bool afterSeparator = separator != std::string_view::npos;
+  const std::string_view unit = afterSeparator ? word.substr(separator + 1) : word;
   // Tab completes nothing before the cursor, so neither does this.
-  if (word.empty()) return completions;
-  const LetterCase wanted = CaseOf(word);
+  if (unit.empty()) return completions;
+  const LetterCase wanted = CaseOf(unit);
   std::set<std::string> offered;  // in capitals: one of each, whichever way it was reached
   const LazyWordCompleter words(units);  // the endings point into its tables
-  for (const WordEnding& ending : words.Endings(word)) {
+  for (const WordEnding& ending : words.Endings(unit)) {
+    if (afterSeparator && ending.command) continue;
     std::string completion = std::string(word) + InCase(ending.shown, wanted).substr(ending.typedLength);
     if (offered.insert(AsciiUpper(completion)).second) completions.push_back(std::move(completion));
   }

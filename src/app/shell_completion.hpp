@@ -19,7 +19,9 @@ namespace tambrell {
 // `word` has no small letter, small letters when it has no capital, and
 // otherwise as the program writes the word: a unit name as its record
 // spells it (MetricTon), a spelling or command word with only its first
-// letter a capital (Meter).
+// letter a capital (Meter). After a ";" (a mixed target, feet;inc) or a
+// "/" (km/h) the unit after the last of them is completed, in its own
+// case, behind the text before it; command words are not offered there.
 std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string_view word);
 
 // Prints ShellCompletions of `word` with the built-in tables, one a line;

@@ -15,14 +15,14 @@ constexpr std::array<std::string_view, 10> kCommandWords{"PER",    "HELP",   "EX
 }  // namespace
 
 WordCompleter::WordCompleter(const UnitDatabase& units, const std::vector<std::string_view>& spellings) {
-  auto add = [this](std::string_view shown) {
+  auto add = [this](std::string_view shown, bool command) {
     std::string upper = AsciiUpper(shown);
     const bool known = std::any_of(words_.begin(), words_.end(), [&](const Word& w) { return w.upper == upper; });
-    if (!known) words_.push_back(Word{std::move(upper), std::string(shown)});
+    if (!known) words_.push_back(Word{std::move(upper), std::string(shown), command});
   };
-  for (const auto& unit : units.units) add(unit.name);
-  for (auto spelling : spellings) add(spelling);
-  for (auto command : kCommandWords) add(command);
+  for (const auto& unit : units.units) add(unit.name, false);
+  for (auto spelling : spellings) add(spelling, false);
+  for (auto command : kCommandWords) add(command, true);
   std::stable_sort(words_.begin(), words_.end(),
                    [](const Word& a, const Word& b) { return a.upper.size() < b.upper.size(); });
   for (const auto& prefix : units.prefixes) {
@@ -66,7 +66,7 @@ std::vector<WordEnding> WordCompleter::Endings(std::string_view word) const {
   std::string_view rest = letters;
   while (!rest.empty()) {
     for (const auto& candidate : words_) {
-      if (StartsWith(candidate.upper, rest)) out.push_back(WordEnding{candidate.shown, rest.size()});
+      if (StartsWith(candidate.upper, rest)) out.push_back(WordEnding{candidate.shown, rest.size(), candidate.command});
     }
     const auto prefix = std::find_if(longPrefixes_.begin(), longPrefixes_.end(),
                                      [&](const std::string& p) { return StartsWith(rest, p); });

@@ -13,10 +13,12 @@
 namespace tambrell {
 
 // A word that finishes a typed word: `shown`, as the tables write it, of
-// which the first `typedLength` characters are already typed.
+// which the first `typedLength` characters are already typed; `command`
+// for a command word (HELP, EXIT, ...) rather than a unit word.
 struct WordEnding {
   std::string_view shown;
   std::size_t typedLength;
+  bool command = false;
 };
 
 class WordCompleter final : public Completer {
@@ -34,6 +36,7 @@ class WordCompleter final : public Completer {
   struct Word {
     std::string upper;
     std::string shown;
+    bool command = false;
   };
   // Matches the start of `rest` against every word; shortest words first so
   // that cycling reaches the common units early.

@@ -99,6 +99,46 @@ TEST(ShellCompletion, EveryCompletionBeginsAsTypedAndGoesOnInOneCase) {
   }
 }
 
+TEST(ShellCompletion, CompletesTheUnitAfterTheLastSemicolonOrSlash) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  const struct {
+    const char* typed;
+    Words offered;
+  } cases[] = {
+      // Inch is the only word that begins INC; SECOND and SECTION, both six
+      // letters, in the order of their records.
+      {"feet;inc", {"feet;inch"}},
+      {"FEET;INC", {"FEET;INCH"}},
+      {"km/hou", {"km/hour"}},
+      {"m/sec", {"m/second", "m/section"}},
+      {"feet;inch", {"feet;inch"}},  // typed in full: it gets its blank
+      {"m/s;km/hou", {"m/s;km/hour"}},
+      {"yards;feet;inc", {"yards;feet;inch"}},
+      {"feet;us_gall", {"feet;us_gallon"}},
+      // Each unit goes on in its own case, whatever the words before it.
+      {"FEET;inc", {"FEET;inch"}},
+      {"feet;INC", {"feet;INCH"}},
+      {"Feet;Pou", {"Feet;Pound", "Feet;Poundal", "Feet;PoundForce", "Feet;Poundsforce",
+                    "Feet;PoundForcePerSquareInch"}},
+      // Nothing typed after the separator: nothing offered, as for an empty word.
+      {"feet;", {}},
+      {"m/", {}},
+      // Command words are whole requests, never a unit of a target.
+      {"km/exi", {}},
+      {"feet;hel", {}},
+      // An option only begins a word.
+      {"feet;--vers", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShellCompletions(units, c.typed), c.offered) << c.typed;
+  // The same command words alone are offered.
+  EXPECT_EQ(ShellCompletions(units, "exi"), Words{"exit"});
+  EXPECT_EQ(ShellCompletions(units, "hel"), (Words{"help", "help2"}));
+  // Behind a prefix after a separator too.
+  const Words prefixed = ShellCompletions(units, "feet;kilo_me");
+  EXPECT_TRUE(Has(prefixed, "feet;kilo_metre"));
+  EXPECT_TRUE(Has(prefixed, "feet;kilo_meter"));
+}
+
 TEST(ShellCompletion, LeavesTheDialoguesTabAsItWas) {
   // At a prompt the second Tab steps to the first longer word, not to the
   // word typed, and a "_" inside a unit finds nothing.

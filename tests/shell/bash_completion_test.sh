@@ -84,6 +84,10 @@ expect_exactly tambrell 10 qqq -- ""
 expect_exactly tambrell "" -- ""
 # The last part of a quoted operand.
 expect_exactly tambrell "'10 britishth" -- "'10 britishthermalunit"
+# The unit after the last ";" of a mixed target or "/" between units.
+expect_exactly tambrell 70 in "'feet;inc" -- "'feet;inch"
+expect_tab tambrell 10 km/hou -- "km/hour "
+expect_exactly tambrell "'10 m/sec" -- $'\'10 m/second\n\'10 m/section'
 # Options, until "--"; "-" and a digit is a number.
 expect_exactly tambrell --vers -- --version
 expect_includes tambrell - -- --terse
