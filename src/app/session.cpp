@@ -82,8 +82,8 @@ void Session::Report(RequestOutcome outcome) {
   if (listener_ != nullptr) listener_->Outcome(outcome);
 }
 
-// Reported before it is shown, so that a listener has it even when showing
-// it waits for a key that never comes.
+// Reported before it is shown: showing may wait for a key, and the listener
+// has the outcome whatever that key does.
 bool Session::Refuse(const RequestFailure& failure) {
   RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
   outcome.message = failure.message;
