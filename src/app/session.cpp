@@ -72,12 +72,8 @@ void Session::RunCycles() {
     try {
       StartCycle();
       QuantityRequest();
-    } catch (const RequestFailure& failure) {
-      console_.PrintLine(failure.message);
-      ReportFailure({failure.message}, failure.term, failure.typedTerm, failure.wantedDimensions);
     } catch (const FaultSignal&) {
-      ReportFailure({std::string(texts::kFaultNoticeFirst)});
-      ShowFaultNotice();
+      Refuse(RequestFailure{FailureKind::Fault, {std::string(texts::kFaultNoticeFirst)}, {}, {}, {}});
     }
   }
 }
@@ -86,14 +82,30 @@ void Session::Report(RequestOutcome outcome) {
   if (listener_ != nullptr) listener_->Outcome(outcome);
 }
 
-void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm, std::string typedTerm,
-                            std::optional<DimensionVector> wantedDimensions) {
+// Reported before it is shown: showing may wait for a key, and the listener
+// has the outcome whatever that key does.
+bool Session::Refuse(const RequestFailure& failure) {
   RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
-  outcome.message = std::move(message);
-  outcome.unknownTerm = std::move(unknownTerm);
-  outcome.typedTerm = std::move(typedTerm);
-  outcome.wantedDimensions = wantedDimensions;
+  outcome.message = failure.message;
+  outcome.unknownTerm = failure.term;
+  outcome.typedTerm = failure.typedTerm;
+  outcome.wantedDimensions = failure.wantedDimensions;
+  if (failure.kind == FailureKind::InputError) outcome.inputErrorIn = state_.typedQuantityText;
   Report(std::move(outcome));
+  switch (failure.kind) {
+    case FailureKind::InputError:
+      ShowInputErrorHelp(console_, state_.typedQuantityText);
+      break;
+    case FailureKind::ZeroQuantity:
+      ShowNumericInputMessage(console_);
+      break;
+    case FailureKind::Fault:
+      ShowFaultNotice();
+      break;
+    default:
+      for (const std::string& row : failure.message) console_.PrintLine(row);
+  }
+  return failure.kind == FailureKind::NegativeQuantity || failure.kind == FailureKind::PrefixAtTarget;
 }
 
 void Session::ReportCommand() { Report(RequestOutcome::Of(OutcomeKind::DialogueCommand)); }
@@ -148,7 +160,12 @@ void Session::QuantityRequest() {
   while (!NoFurtherLineWanted()) {
     if (printPrompt) PrintQuantityPromptRow();
     ClearLineWorkState();
-    const Next next = HandleQuantityLine(console_.ReadLine(PromptKind::Quantity));
+    Next next = Next::NewCycle;
+    try {
+      next = HandleQuantityLine(console_.ReadLine(PromptKind::Quantity));
+    } catch (const RequestFailure& failure) {
+      next = Refuse(failure) ? Next::PromptEntry : Next::NewCycle;
+    }
     if (next == Next::NewCycle) return;
     printPrompt = next == Next::PromptEntry;  // else read again below the note
   }
@@ -161,14 +178,7 @@ Session::Next Session::HandleQuantityLine(std::string_view typed) {
   s.typedQuantityText.assign(line);
   DropUnderscores(s.typedQuantityText);
   std::optional<std::string> quantity = QuantityLineOf(s.typedQuantityText);
-  if (!quantity) {
-    ShowInputErrorHelp(console_, s.typedQuantityText);
-    RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Failure);
-    outcome.message = InputErrorSyntaxRows();
-    outcome.inputErrorIn = s.typedQuantityText;
-    Report(std::move(outcome));
-    return Next::NewCycle;
-  }
+  if (!quantity) FailRequest(FailureKind::InputError, InputErrorSyntaxRows());
   const std::size_t blank = quantity->find(' ');
   s.LastQuantityText = *quantity;
   s.numberPartText.assign(*quantity, 0, blank + 1);
@@ -243,18 +253,15 @@ Session::Next Session::AnswerQuantity(std::string& quantity) {
     return Next::NewCycle;
   }
   if (quantity.front() == '-') {
-    console_.PrintLine(texts::kNegativeSign);
-    ReportFailure({std::string(texts::kNegativeSign)});
     s.LastQuantityText = s.SavedQuantityText;
-    return Next::PromptEntry;
+    FailRequest(FailureKind::NegativeQuantity, {std::string(texts::kNegativeSign)});
   }
   bool pairingError = false;
   s.runningValue = EvaluateNumber(quantity, pairingError);
   if (pairingError) console_.PrintLine(PairingErrorMessage());
   if (s.runningValue == 0) {
-    ShowNumericInputMessage(console_);
-    ReportFailure(pairingError ? std::vector<std::string>{std::string(PairingErrorMessage())} : NumericInputMessage());
-    return Next::NewCycle;
+    FailRequest(FailureKind::ZeroQuantity, pairingError ? std::vector<std::string>{std::string(PairingErrorMessage())}
+                                                        : NumericInputMessage());
   }
   s.specSign = +1;
   const std::size_t unitsStart = quantity.find(' ');

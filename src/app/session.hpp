@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "console/control_flow.hpp"
 #include "engine/cycle_state.hpp"
 #include "app/request_outcome.hpp"
 #include "app/word_completer.hpp"
@@ -87,8 +88,9 @@ class Session {
   // Shows a help subject, or hands it to the screenless control.
   void ShowHelp(HelpSubject subject);
   void Report(RequestOutcome outcome);
-  void ReportFailure(std::vector<std::string> message, std::string unknownTerm = {},
-                     std::string typedTerm = {}, std::optional<DimensionVector> wantedDimensions = {});
+  // Every refusal of a request ends here: reported, shown, and true when
+  // the question is asked again rather than a new cycle started.
+  bool Refuse(const RequestFailure& failure);
   void ReportCommand();
   void ReportDimensions(PrintedRow row);
 

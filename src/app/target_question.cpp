@@ -36,16 +36,18 @@ void Session::TargetQuestion() {
     if (step != TargetNext::ReRead) console_.PrintLine(texts::kTargetPromptRow);
     targetReply_.assign(console_.ReadItem({}, PromptKind::Target));
     state_.specSign = -1;
-    step = HandleTargetReply(targetReply_);
+    try {
+      step = HandleTargetReply(targetReply_);
+    } catch (const RequestFailure& failure) {
+      step = Refuse(failure) ? TargetNext::PromptEntry : TargetNext::Done;
+    }
   }
 }
 
 Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   auto& s = state_;
   if (!reply.empty() && reply[0] >= '0' && reply[0] <= '9') {
-    console_.PrintLine(texts::kNumericPrefix);
-    ReportFailure({std::string(texts::kNumericPrefix)});
-    return TargetNext::PromptEntry;
+    FailRequest(FailureKind::PrefixAtTarget, {std::string(texts::kNumericPrefix)});
   }
   if (IsOneOf(reply, kExchangeRateWords)) {
     ShowExchangeRate();
@@ -67,9 +69,7 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
     return TargetNext::TargetPrompt;
   }
   if (!reply.empty() && (reply[0] == '-' || reply[0] == '+')) {
-    console_.PrintLine(texts::kSignPrefix);
-    ReportFailure({std::string(texts::kSignPrefix)});
-    return TargetNext::PromptEntry;
+    FailRequest(FailureKind::PrefixAtTarget, {std::string(texts::kSignPrefix)});
   }
   if (reply == "=" || reply.empty()) {
     ReportCommand();
@@ -109,14 +109,9 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   for (int i = 0; i < kDimensionCount; ++i) {
     if (s.dimensionBalance[static_cast<std::size_t>(i)] == 0) continue;
     const std::string_view name = units_.dimensionNames[static_cast<std::size_t>(i)];
-    console_.Print(name);
-    console_.PrintLine(texts::kDimensionIncompatibility);
     incompatible.push_back(std::string(name).append(texts::kDimensionIncompatibility));
   }
-  if (!incompatible.empty()) {
-    ReportFailure(std::move(incompatible));
-    return TargetNext::Done;
-  }
+  if (!incompatible.empty()) FailRequest(FailureKind::DimensionMismatch, std::move(incompatible));
   ShowResult(engine, answer_);
   if (listener_ != nullptr) {  // the rows are built only for someone to read them
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);

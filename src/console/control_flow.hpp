@@ -13,31 +13,43 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tambrell {
 
-// A request that cannot be answered: its message, one row as the dialogue
-// prints it at the cursor, ends the request and a new cycle starts.
-// Caught by Session::RunCycles (app/session.cpp), which prints and reports it.
-enum class FailureKind { PowerError, UndefinedUnit };
+// A request that cannot be answered. Every refusal of a request, the unit
+// parser's and the dialogue's own, is raised as this and caught where the
+// dialogue's questions are asked (app/session.cpp, app/target_question.cpp),
+// which hand it to Session::Refuse: the one place that shows a refusal,
+// reports it and says whether the question is asked again.
+enum class FailureKind {
+  PowerError,         // a term's power that cannot be read
+  UndefinedUnit,      // a term that names no unit
+  InputError,         // a quantity line with no blank and units: the input-error screen
+  NegativeQuantity,   // a quantity with a sign, asked again
+  ZeroQuantity,       // a quantity whose number comes to zero, or whose brackets do not pair
+  PrefixAtTarget,     // a number or a sign before the target, asked again
+  DimensionMismatch,  // a target of other dimensions than the quantity
+  Fault,              // a built-in operation failed (FaultSignal, below)
+};
 struct RequestFailure {
   FailureKind kind;
-  std::string message;  // code page 437
+  std::vector<std::string> message;  // its rows, code page 437
   std::string term;       // for an undefined unit: what is left of the term
   std::string typedTerm;  // and the whole term as typed, prefixes included
   // The exponents (DISTANCE to CURRENCY) a unit in its place would need for
   // the request to balance, where the rest of the request tells them.
   std::optional<std::array<std::int16_t, 7>> wantedDimensions;
 };
-[[noreturn]] inline void FailRequest(FailureKind kind, std::string message, std::string term = {},
+[[noreturn]] inline void FailRequest(FailureKind kind, std::vector<std::string> message, std::string term = {},
                                      std::string typedTerm = {},
                                      std::optional<std::array<std::int16_t, 7>> wantedDimensions = {}) {
   throw RequestFailure{kind, std::move(message), std::move(term), std::move(typedTerm), wantedDimensions};
 }
 
 // What a built-in operation failed at. Every kind ends in the same notice.
-// Caught by Session::RunCycles (app/session.cpp), which shows the notice and
-// starts a new cycle; two readings of a number take their fallback instead:
+// Caught by Session::RunCycles (app/session.cpp), which refuses the request
+// with the notice (FailureKind::Fault) and starts a new cycle; two readings of a number take their fallback instead:
 // the exchange rate (app/startup.cpp) and the raw answer read back
 // (engine/result.cpp).
 enum class FaultKind {

@@ -27,8 +27,8 @@ struct EngineContext {
 
 // Parses a unit specification with state.specSign, applying every term to
 // state.runningValue and state.dimensionBalance and writing the display
-// texts. On an undefined unit or a bad power it prints the message and
-// ends the request (FailRequest).
+// texts. An undefined unit or a bad power ends the request (FailRequest),
+// whose message the dialogue shows.
 void ParseUnitSpec(EngineContext& context, std::string_view unitsText);
 
 // The answer of a conversion; its rows also name the target text and the

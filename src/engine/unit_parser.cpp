@@ -275,17 +275,17 @@ class SpecParser {
 
   [[noreturn]] static void PowerError(std::string_view typed) {
     FailRequest(FailureKind::PowerError,
-                std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view()));
+                {std::string(Cp("Power error in term `").view()).append(typed).append(Cp("'").view())});
   }
 
   // The message quotes what is left of the term, or the term as typed when
   // nothing is left (a one-letter term that lost its S).
   [[noreturn]] void UndefinedError(std::string_view typed, std::string_view rest) {
     FailRequest(FailureKind::UndefinedUnit,
-                std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
-                    .append(term_.empty() ? typed : std::string_view(term_))
-                    .append(rest)
-                    .append(Cp("? ...'").view()),
+                {std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
+                     .append(term_.empty() ? typed : std::string_view(term_))
+                     .append(rest)
+                     .append(Cp("? ...'").view())},
                 term_, std::string(typed), WantedDimensions(rest));
   }
 

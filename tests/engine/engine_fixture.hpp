@@ -70,7 +70,7 @@ class EngineTest : public ::testing::Test {
       parse();
       ADD_FAILURE() << "the request did not fail";
     } catch (const RequestFailure& failure) {
-      console().PrintLine(failure.message);
+      for (const std::string& line : failure.message) console().PrintLine(line);
     }
     return Row(row);
   }
