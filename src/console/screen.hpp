@@ -86,8 +86,8 @@ class Screen {
 
   void PrintText(std::string_view cp437, Ending ending) {
     // Most texts fit on the cursor's row: they are copied in place, inline,
-    // so that the copies of fixed texts have sizes known when compiling
-    // (some 930 instructions a conversion, 8%: bench/README.md).
+    // so that the copies of fixed texts have sizes known when compiling and
+    // shrink to a few moves (kept for speed: bench/README.md).
     if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
       if (!cp437.empty()) {  // an empty view may hold no address at all
         const auto first = static_cast<std::size_t>(column_ - 1);
@@ -133,8 +133,8 @@ class Screen {
 
  private:
   // Rows 1 to 24 are a ring, so that a scroll moves no cells: row 1 is in
-  // slot top_. Row 25 keeps slot 24. (Rotating the rows instead costs half
-  // as much again as a whole conversion: 10,000 more instructions.)
+  // slot top_. Row 25 keeps slot 24. (Rotating the rows instead copies the
+  // whole text area at every scroll.)
   std::size_t Slot(int row) const {
     const std::size_t slot = top_ + static_cast<std::size_t>(row - 1);  // below 2 x 24
     return row == kStatusRow ? kLastTextRow : slot - (slot >= kLastTextRow ? kLastTextRow : 0);
