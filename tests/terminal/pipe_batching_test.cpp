@@ -118,8 +118,10 @@ TEST_F(HeldTranscript, RowsWaitWhileAKeyIsAtHandAndGoOutBeforeAWait) {
   transcript.Follow(screen);
   bool keyReady = true;
   transcript.HoldRowsWhile([&keyReady] { return keyReady; });
-  for (int i = 1; i <= 26; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
-  transcript.Present(screen);
+  for (int i = 1; i <= 26; ++i) {
+    screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+    transcript.Present(screen);
+  }
   EXPECT_EQ(Written(), "");
   keyReady = false;
   transcript.Present(screen);
@@ -132,8 +134,10 @@ TEST_F(HeldTranscript, AnUnexpectedEndSendsTheRowsHeldAtTheLastWait) {
     Screen screen;
     transcript.Follow(screen);
     transcript.HoldRowsWhile([] { return true; });
-    for (int i = 1; i <= 25; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
-    transcript.Present(screen);
+    for (int i = 1; i <= 25; ++i) {
+      screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+      transcript.Present(screen);
+    }
     screen.PrintText("line 26", Ending::LineEnd);  // scrolls "line 3" off after the last wait
   }  // no Finish: the program was ended by an error
   EXPECT_EQ(Written(), "line 1\nline 2\n");

@@ -27,7 +27,10 @@ TEST_F(TranscriptTest, RowsAppearAsTheyScrollOffAndPresentShowsNothingElse) {
   Screen screen;
   TranscriptPresenter transcript(writeFd_);
   transcript.Follow(screen);
-  for (int i = 1; i <= 24; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+  for (int i = 1; i <= 23; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+  transcript.Present(screen);
+  EXPECT_EQ(Written(), "");
+  screen.PrintText("line 24", Ending::LineEnd);
   transcript.Present(screen);
   // The 24th line end scrolled row 1 off the top; nothing else is written.
   EXPECT_EQ(Written(), "line 1\n");
