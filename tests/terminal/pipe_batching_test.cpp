@@ -15,7 +15,7 @@
 #include "terminal/pipe_keys.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
-#include "pipes.hpp"
+#include "support/pipes.hpp"
 
 namespace tambrell {
 namespace {
@@ -104,13 +104,7 @@ TEST(PipeKeyRuns, KeyReadyTellsWhetherAKeyIsAtHandAndLosesNone) {
 }
 
 // A pipe standing in for standard output.
-class HeldTranscript : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
-  std::string Written() const { return pipe_.Written(); }
-  testing::PipeCapture pipe_;
-  const int writeFd_ = pipe_.writeFd();
-};
+using HeldTranscript = testing::PipeOutputTest;
 
 TEST_F(HeldTranscript, RowsWaitWhileAKeyIsAtHandAndGoOutBeforeAWait) {
   TranscriptPresenter transcript(writeFd_);

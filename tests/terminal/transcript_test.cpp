@@ -9,19 +9,13 @@
 #include "console/screen.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
-#include "pipes.hpp"
+#include "support/pipes.hpp"
 
 namespace tambrell {
 namespace {
 
 // A pipe standing in for standard output.
-class TranscriptTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
-  std::string Written() const { return pipe_.Written(); }
-  testing::PipeCapture pipe_;
-  const int writeFd_ = pipe_.writeFd();
-};
+using TranscriptTest = testing::PipeOutputTest;
 
 TEST_F(TranscriptTest, RowsAppearAsTheyScrollOffAndPresentShowsNothingElse) {
   Screen screen;
