@@ -23,16 +23,13 @@ void Screen::SetColour(int foreground, std::optional<int> background) {
 }
 
 void Screen::ClearScreen() {
-  const Cell blank{' ', attribute_};
-  for (int r = 1; r <= kScreenRows; ++r) MutableRow(r).Fill(blank);
-  ++clearCount_;
-  scrollCountAtClear_ = scrollCount_;
-  row_ = 1;
-  column_ = 1;
+  ClearTextArea();
+  MutableRow(kStatusRow).Fill(Cell{' ', attribute_});
 }
 
 void Screen::ClearTextArea() {
   const Cell blank{' ', attribute_};
+  top_ = (top_ + kLastTextRow) % kRingRows;  // the rows cleared stay readable above the top
   for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
   ++clearCount_;
   scrollCountAtClear_ = scrollCount_;

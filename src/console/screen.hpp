@@ -119,10 +119,19 @@ class Screen {
   // The row that scroll number `scroll` (counted from 1) took off the top,
   // as it was then; null for a scroll not made yet or more than
   // kScrolledRowsKept scrolls ago.
+  // (A scroll before the clear before the last one is not told apart.)
   const ScreenRow* ScrolledRow(std::uint64_t scroll) const {
-    if (scroll == 0 || scroll > scrollCount_ || scrollCount_ - scroll >= kScrolledRowsKept) return nullptr;
-    const auto back = static_cast<std::size_t>(scrollCount_ - scroll) + 1;  // slots above row 1
-    return &cells_[(top_ + kRingRows - back) % kRingRows];
+    if (scroll == 0 || scroll > scrollCount_) return nullptr;
+    std::uint64_t back = scrollCount_ - scroll + 1;                  // slots above row 1
+    if (scroll <= scrollCountAtClear_) back += kLastTextRow;         // the rows the clear took lie between
+    if (back > static_cast<std::uint64_t>(kScrolledRowsKept)) return nullptr;
+    return &cells_[(top_ + kRingRows - static_cast<std::size_t>(back)) % kRingRows];
+  }
+  // Row `row` of the text area as the last clear found it; null once later
+  // scrolls have taken its place.
+  const ScreenRow* ClearedRow(int row) const {
+    if (scrollCount_ - scrollCountAtClear_ > static_cast<std::uint64_t>(kScrolledRowsKept - kLastTextRow)) return nullptr;
+    return &cells_[(top_ + kRingRows - kLastTextRow + static_cast<std::size_t>(row - 1)) % kRingRows];
   }
   // Counts ClearScreen and ClearTextArea, for a reader that follows rows
   // the way ScrollCount lets it follow scrolls, and the scroll count at the
@@ -134,7 +143,8 @@ class Screen {
  private:
   // Rows 1 to 24 and the rows scrolled off above them are a ring, so that a
   // scroll moves no cells: row 1 is in slot top_, the rows that left above
-  // it in the slots before. Row 25 keeps the slot after the ring. (Rotating
+  // it in the slots before; a clear moves the whole text area above the top
+  // at once. Row 25 keeps the slot after the ring. (Rotating
   // the rows instead copies the whole text area at every scroll.)
   static constexpr std::size_t kRingRows = kLastTextRow + kScrolledRowsKept;
   std::size_t Slot(int row) const {

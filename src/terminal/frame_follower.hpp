@@ -39,45 +39,53 @@ class FrameFollower {
     const std::uint64_t before = cleared ? screen.ScrollCountAtLastClear() - scrolls_ : scrolled;
     const int shift = static_cast<int>(std::min<std::uint64_t>(before, kLastTextRow));
     int given = given_;
-    for (std::uint64_t k = 1; k <= before; ++k) {
-      const ScreenRow* framed = k <= kLastTextRow ? &rows_[static_cast<std::size_t>(k - 1)] : nullptr;
-      const ScreenRow* row = screen.ScrolledRow(scrolls_ + k);
-      if (row == nullptr) row = framed;
-      if (row == nullptr) continue;  // too long ago to be read
-      const int number = framed != nullptr ? static_cast<int>(k) : 0;
+    // Row `number` of the frame before leaves as `row`, unless it was handed
+    // over already and is unchanged.
+    const auto leave = [&](int number, const ScreenRow& row) {
       if (number != 0 && number <= given) {
-        if (row->glyphs == framed->glyphs) continue;  // handed over already
-        given = number - 1;                           // changed since: due again
+        if (row.glyphs == kept_[Index(number)]) return;
+        given = number - 1;  // changed since: due again
       }
-      left(number, *row);
+      left(number, row);
+    };
+    for (std::uint64_t k = 1; k <= before; ++k) {
+      if (const ScreenRow* row = screen.ScrolledRow(scrolls_ + k)) leave(k <= kLastTextRow ? static_cast<int>(k) : 0, *row);
     }
-    int last = cleared ? LastRowWithText() : 0;
-    if (replyRow_ > 0 && (cleared || MovedOnFromReply(screen, shift))) {
-      last = std::max(last, replyRow_);
-      replyRow_ = 0;
-    }
-    for (int r = std::max(shift, given) + 1; r <= last; ++r) left(r, rows_[Index(r)]);
     if (cleared) {
+      int last = kLastTextRow;
+      while (last > 0 && (screen.ClearedRow(last) == nullptr || IsBlank(screen.ClearedRow(last)->glyphs, 0))) --last;
+      for (int r = 1; r <= last; ++r) leave(r + shift <= kLastTextRow ? r + shift : 0, *screen.ClearedRow(r));
       for (std::uint64_t k = before + 1; k <= scrolled; ++k) {
         if (const ScreenRow* row = screen.ScrolledRow(scrolls_ + k)) left(0, *row);
       }
       given_ = 0;
+      replyRow_ = 0;
     } else {
-      given_ = std::max(0, std::max({given, last, shift}) - shift);
+      if (replyRow_ > 0 && MovedOnFromReply(screen, shift)) {
+        for (int r = std::max(shift, given) + 1; r <= replyRow_; ++r) {
+          ScreenRow row;
+          row.glyphs = kept_[Index(r)];
+          left(r, row);
+        }
+        given = std::max(given, replyRow_);
+        replyRow_ = 0;
+      }
+      given_ = std::max(0, std::max(given, shift) - shift);
       replyRow_ = std::max(0, replyRow_ - shift);
       for (int r = 1; r <= given_; ++r) {
-        if (screen.Row(r).glyphs != rows_[Index(r + shift)].glyphs) {
+        if (screen.Row(r).glyphs != kept_[Index(r + shift)]) {
           given_ = r - 1;  // changed since: due again
           break;
         }
       }
     }
-    Keep(screen);
     if (AskedAgain(screen)) {
-      for (int r = given_ + 1; r < cursorRow_; ++r) left(r, rows_[Index(r)]);
-      given_ = std::max(given_, cursorRow_ - 1);
-      replyRow_ = cursorRow_;
+      const int cursorRow = std::min(screen.CursorRow(), kLastTextRow);
+      for (int r = given_ + 1; r < cursorRow; ++r) left(r, screen.Row(r));
+      given_ = std::max(given_, cursorRow - 1);
+      replyRow_ = cursorRow;
     }
+    Keep(screen);
   }
 
   // How many rows at the top of the frame were handed over already, in the
@@ -86,9 +94,11 @@ class FrameFollower {
 
  private:
   static std::size_t Index(int row) { return static_cast<std::size_t>(row - 1); }
+  // The counts of the frame, and the rows the next frame is compared with
+  // where rows were handed over early or a reply is followed.
   void Keep(const Screen& screen) {
-    for (int r = 1; r <= kLastTextRow; ++r) rows_[Index(r)] = screen.Row(r);
-    cursorRow_ = screen.CursorRow();
+    const int rows = std::max(given_, replyRow_);
+    for (int r = 1; r <= rows; ++r) kept_[Index(r)] = screen.Row(r).glyphs;
     scrolls_ = screen.ScrollCount();
     clears_ = screen.ClearCount();
   }
@@ -96,26 +106,20 @@ class FrameFollower {
     return std::all_of(glyphs.begin() + static_cast<std::ptrdiff_t>(from), glyphs.end(),
                        [](std::uint8_t glyph) { return glyph == ' '; });
   }
-  int LastRowWithText() const {
-    int last = kLastTextRow;
-    while (last > 0 && IsBlank(rows_[Index(last)].glyphs, 0)) --last;
-    return last;
-  }
   // Whether the reply of a question asked again was entered by `screen`:
   // while it is typed, only its own row changes and the cursor stays on it
   // (Enter takes it to the next row).
   bool MovedOnFromReply(const Screen& screen, int shift) const {
     if (shift > 0 || screen.CursorRow() != replyRow_) return true;
     for (int r = 1; r < replyRow_; ++r) {
-      if (screen.Row(r).glyphs != rows_[Index(r)].glyphs) return true;
+      if (screen.Row(r).glyphs != kept_[Index(r)]) return true;
     }
     return false;
   }
   // The row above the reply at the cursor holds the redo message alone.
   static bool AskedAgain(const Screen& screen);
 
-  std::array<ScreenRow, kLastTextRow> rows_{};  // the text area of the previous frame
-  int cursorRow_ = 1;
+  std::array<RowGlyphs, kLastTextRow> kept_{};  // rows of the frame before, see Keep
   std::uint64_t scrolls_ = 0;
   std::uint64_t clears_ = 0;
   int given_ = 0;
