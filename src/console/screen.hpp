@@ -130,8 +130,10 @@ class Screen {
   // Row `row` of the text area as the last clear found it; null once later
   // scrolls have taken its place.
   const ScreenRow* ClearedRow(int row) const {
-    if (scrollCount_ - scrollCountAtClear_ > static_cast<std::uint64_t>(kScrolledRowsKept - kLastTextRow)) return nullptr;
-    return &cells_[(top_ + kRingRows - kLastTextRow + static_cast<std::size_t>(row - 1)) % kRingRows];
+    const std::uint64_t since = scrollCount_ - scrollCountAtClear_;  // the scrolls after the clear
+    if (since > static_cast<std::uint64_t>(kScrolledRowsKept - kLastTextRow)) return nullptr;
+    const std::size_t back = kLastTextRow + static_cast<std::size_t>(since) - static_cast<std::size_t>(row - 1);
+    return &cells_[(top_ + kRingRows - back) % kRingRows];
   }
   // Counts ClearScreen and ClearTextArea, for a reader that follows rows
   // the way ScrollCount lets it follow scrolls, and the scroll count at the

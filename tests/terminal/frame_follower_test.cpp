@@ -58,8 +58,11 @@ TEST_F(FrameFollowerTest, AClearTakesTheRowsUpToTheLastWithText) {
   Print("three");
   Next();
   screen_.ClearScreen();
+  for (int i = 0; i < 24; ++i) Print("after");  // and a scroll after the clear
+  EXPECT_EQ(Next(), (Lines{"1:one", "2:", "3:three", "0:after"}));
+  screen_.ClearTextArea();
   Print("after");
-  EXPECT_EQ(Next(), (Lines{"1:one", "2:", "3:three"}));
+  Next();
   screen_.ClearTextArea();
   EXPECT_EQ(Next(), Lines{"1:after"});
   screen_.ClearTextArea();
