@@ -5,7 +5,7 @@
 # (no shell), standard output to /dev/null; the programs take turns, 500 runs
 # each after 20 for warming up, so that all see the same load; the medians.
 # Usage: bench/start_side_by_side.sh TAMBRELL... (for instance build/release/tambrell
-# and the packaged build/deb/_CPack_Packages/Linux/DEB/tambrell-4.12-Linux/usr/bin/tambrell)
+# and the packaged build/deb/_CPack_Packages/Linux/DEB/tambrell-<version>-Linux/usr/bin/tambrell)
 set -euo pipefail
 [[ $# -ge 1 ]] || { echo "usage: $0 TAMBRELL..." >&2; exit 2; }
 work=$(mktemp -d)

@@ -1,8 +1,8 @@
 # The link of the program built from source, chosen for the shortest start:
-# linked -static-pie, nothing is mapped or bound by the dynamic loader (about
-# a fifth less time to a one-shot answer than linking only the C++ runtime
-# in), and the unwinder still finds the sorted frame table of the program
-# itself. A plain -static link starts slower: the first exception then sorts
+# linked -static-pie, nothing is mapped or bound by the dynamic loader (a
+# one-shot answer comes sooner than with only the C++ runtime linked in:
+# bench/README.md), and the unwinder still finds the sorted frame table of
+# the program itself. A plain -static link starts slower: the first exception then sorts
 # every frame description. Where the toolchain cannot link a program with
 # these libraries that way, the C++ runtime alone is linked in, so that only
 # libc and libm are loaded at start-up.

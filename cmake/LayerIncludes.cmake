@@ -1,29 +1,86 @@
-# Run by the build (cmake -P): fails when the layers' #include lines and their
-# links disagree. A layer must link every other layer its files include,
-# PUBLIC when one of its headers includes it and PRIVATE otherwise, and
-# nothing more. LINKS is the file of links that tambrell_library records.
+# Run by the build (cmake -P) before anything of the program compiles: fails
+# when a layer's #include lines and its links disagree. A layer must link
+# every other layer its files include, PUBLIC when one of its headers
+# includes it and PRIVATE otherwise, and nothing more. (That the links follow
+# the written order of the layers is checked when they are made, in
+# CMakeLists.txt.) LINKS is the file of links that tambrell_library records.
+#
+# Every spelling of an include counts: "layer/x.hpp", <layer/x.hpp>,
+# "../layer/x.hpp" and any other path that lands in a layer's folder. A
+# quoted path is looked for beside the including file first, then in src/,
+# as the compiler looks; a path in angle brackets only in src/. A path found
+# in neither place is taken where it points into another folder of src/, so
+# that a misspelt include is not waved through either (<sys/stat.h> and the
+# like point nowhere in src/).
 cmake_minimum_required(VERSION 3.25)
 include(${LINKS})
+set(source_root ${SOURCE_DIR}/src)
+
+# The folder of src/ that `path` lies in, or "" for a path outside them.
+function(folder_of path out)
+  file(RELATIVE_PATH relative ${source_root} ${path})
+  if(relative MATCHES "^([^/.][^/]*)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The folder of src/ that an include of `file` reaches, or "".
+function(included_folder file layer delimiter path out)
+  get_filename_component(directory ${file} DIRECTORY)
+  set(candidates "")
+  if(IS_ABSOLUTE "${path}")
+    list(APPEND candidates "${path}")
+  else()
+    if(delimiter STREQUAL "\"")
+      list(APPEND candidates "${directory}/${path}")
+    endif()
+    list(APPEND candidates "${source_root}/${path}")
+  endif()
+  foreach(candidate IN LISTS candidates)
+    cmake_path(NORMAL_PATH candidate)
+    if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+      folder_of(${candidate} folder)
+      set(${out} "${folder}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  foreach(candidate IN LISTS candidates)
+    cmake_path(NORMAL_PATH candidate)
+    folder_of(${candidate} folder)
+    if(folder AND NOT folder STREQUAL layer AND IS_DIRECTORY ${source_root}/${folder})
+      set(${out} "${folder}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
 set(mismatches "")
 foreach(layer IN LISTS layers)
   set(in_headers "")
   set(in_sources "")
-  file(GLOB files ${SOURCE_DIR}/src/${layer}/*.hpp ${SOURCE_DIR}/src/${layer}/*.cpp)
+  file(GLOB_RECURSE files ${source_root}/${layer}/*.hpp ${source_root}/${layer}/*.h
+                          ${source_root}/${layer}/*.cpp)
   foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(include IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([a-z_]+)/.*" "\\1" used "${include}")
-      if(used STREQUAL layer)
+      if(NOT include MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
         continue()
       endif()
-      if(file MATCHES "\\.hpp$")
+      included_folder(${file} ${layer} "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" used)
+      if(NOT used OR used STREQUAL layer)
+        continue()
+      endif()
+      if(file MATCHES "\\.h(pp)?$")
         list(APPEND in_headers ${used})
       else()
         list(APPEND in_sources ${used})
       endif()
       if(NOT used IN_LIST ${layer}_public AND NOT used IN_LIST ${layer}_private)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
-        string(APPEND mismatches "\n  ${shown} includes ${used}/, which ${layer} does not link")
+        string(APPEND mismatches "\n  ${shown} includes ${used}/ (${include}), which ${layer} does not link")
       endif()
     endforeach()
   endforeach()
@@ -47,5 +104,5 @@ foreach(layer IN LISTS layers)
   endforeach()
 endforeach()
 if(mismatches)
-  message(FATAL_ERROR "The layers' includes and their links in CMakeLists.txt disagree:${mismatches}")
+  message(FATAL_ERROR "Layer check: the layers' includes and their links in CMakeLists.txt disagree:${mismatches}")
 endif()

@@ -1,7 +1,6 @@
 #include "console/console.hpp"
 
 #include "console/control_flow.hpp"
-#include "console/cp437.hpp"
 #include "console/items.hpp"
 #include "console/line_editor.hpp"
 
@@ -42,18 +41,12 @@ const std::string& Console::ReadLine(PromptKind kind) {
 }
 
 const std::string& Console::ReadItem(std::string_view prompt, PromptKind kind) {
-  bool redone = false;
   while (true) {
     PrintText(prompt, Ending::Stay);
     const std::string& line = ReadLine(kind);
     const bool single = SingleItem(line, item_);
-    if (!single) PrintText(Cp("Redo from start"), Ending::LineEnd);
-    // The question may be written over in place (the exchange rate's is):
-    // a transcript keeps the rejected reply, the message and the question
-    // asked again, as the screen showed them.
-    if (!single || redone) screen_.HandOverRowsAboveCursor();
     if (single) return item_;
-    redone = true;
+    PrintText(kRedoMessage, Ending::LineEnd);
   }
 }
 

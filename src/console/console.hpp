@@ -86,6 +86,8 @@ class Console {
   // The longest line ReadLine accepts: well past 255, short enough that the
   // start of the line never scrolls off the top while it is typed.
   static constexpr std::size_t kMaxLineLength = 1600;
+  // What ReadItem prints on a row of its own before it asks again.
+  static constexpr std::string_view kRedoMessage = "Redo from start";
 
  private:
   // Shows the screen and blocks until a key arrives.

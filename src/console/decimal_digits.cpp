@@ -54,9 +54,9 @@ void KeepDigits(DecimalDigits& number, int keep, bool up) {
   if (number.count == 0) number.negative = false;
 }
 
-// Kept for speed: the digits of normal doubles from exact integer arithmetic
-// save some 890 instructions a conversion (7%) against the shortest-text road
-// alone (bench/README.md).
+// Kept for speed: the digits of normal doubles straight from exact integer
+// arithmetic, with no text made and read on the way, in place of the
+// shortest-text road alone (bench/README.md).
 // Unsigned 128-bit arithmetic (a GCC and Clang extension).
 __extension__ using Wide = unsigned __int128;
 

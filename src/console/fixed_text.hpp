@@ -1,8 +1,7 @@
 // A short text in a buffer of fixed size: the working texts of number
 // layouts, which are bounded by the longest number text, are built without
-// allocating (some 690 instructions a conversion, 6%, against strings:
-// bench/README.md). Text beyond the capacity is cut off; callers size the
-// buffer for the longest text they build.
+// allocating (kept for speed: bench/README.md). Text beyond the capacity is
+// cut off; callers size the buffer for the longest text they build.
 #pragma once
 
 #include <algorithm>

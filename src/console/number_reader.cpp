@@ -172,8 +172,8 @@ double ValueOf(const CleanDecimal& number) {
 // nothing continues, even after blanks ("0", "-2", "62", "1.37 FEET"): the
 // digits form an exact integer, and dividing it by the exact power of ten of
 // its decimals is one correctly rounded operation, so the value is the one
-// the general reader gives. (This road saves some 1,460 instructions a
-// conversion, 12%: bench/README.md.)
+// the general reader gives. (This road spares the commonest numbers the
+// general reader's scan and rounding: bench/README.md.)
 std::optional<double> ReadShortDecimal(std::string_view text) {
   constexpr int kMostDigits = 15;  // any 15 digits form an integer below 2^53
   static_assert(std::size(kExactPowersOfTen) == kMostDigits + 1);

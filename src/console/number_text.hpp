@@ -10,9 +10,9 @@
 namespace tambrell {
 
 // A number's text in a buffer of its own, for the paths that print a number
-// at once and need no string for it. Every text below fits. (It saves some
-// 490 instructions a conversion, 4%, and with the raw answer's value read
-// from its digits some 780, 6%: bench/README.md.)
+// at once and need no string for it. Every text below fits. (It saves an
+// allocation for every number printed, and reading the raw answer's value
+// back from these digits saves a second conversion: bench/README.md.)
 struct NumberText {
   std::array<char, 32> bytes{};
   std::size_t length = 0;

@@ -22,38 +22,17 @@ void Screen::SetColour(int foreground, std::optional<int> background) {
   attribute_ = AttributeOf(colour_);
 }
 
-void Screen::HandOverTextArea() {
-  if (!scrollListener_) return;
-  int last = kLastTextRow;
-  while (last > 0 && std::all_of(Row(last).glyphs.begin(), Row(last).glyphs.end(),
-                                 [](std::uint8_t glyph) { return glyph == ' '; })) {
-    --last;
-  }
-  for (int r = handedOverRows_ + 1; r <= last; ++r) scrollListener_(Row(r));
-  handedOverRows_ = 0;
-}
-
-void Screen::HandOverRowsAboveCursor() {
-  if (!scrollListener_) return;
-  const int last = std::min(row_, kScreenRows) - 1;
-  for (int r = handedOverRows_ + 1; r <= std::min(last, kLastTextRow); ++r) scrollListener_(Row(r));
-  handedOverRows_ = std::max(handedOverRows_, std::min(last, kLastTextRow));
-}
-
 void Screen::ClearScreen() {
-  HandOverTextArea();
-  const Cell blank{' ', attribute_};
-  for (auto& row : cells_) row.Fill(blank);
-  ++clearCount_;
-  row_ = 1;
-  column_ = 1;
+  ClearTextArea();
+  MutableRow(kStatusRow).Fill(Cell{' ', attribute_});
 }
 
 void Screen::ClearTextArea() {
-  HandOverTextArea();
   const Cell blank{' ', attribute_};
+  top_ = (top_ + kLastTextRow) % kRingRows;  // the rows cleared stay readable above the top
   for (int r = 1; r <= kLastTextRow; ++r) MutableRow(r).Fill(blank);
   ++clearCount_;
+  scrollCountAtClear_ = scrollCount_;
   row_ = 1;
   column_ = 1;
 }
@@ -69,12 +48,7 @@ void Screen::MoveCursor(std::optional<int> row, std::optional<int> column,
 }
 
 void Screen::ScrollTextArea() {
-  if (handedOverRows_ > 0) {
-    --handedOverRows_;  // the listener has this row already
-  } else if (scrollListener_) {
-    scrollListener_(Row(1));
-  }
-  top_ = (top_ + 1) % kLastTextRow;  // the old row 1 becomes row 24
+  top_ = (top_ + 1) % kRingRows;  // the oldest row kept becomes row 24
   MutableRow(kLastTextRow).Fill(Cell{' ', attribute_});
   ++scrollCount_;
 }
@@ -96,7 +70,7 @@ void Screen::PutText(std::string_view cp437) {
     if (column_ > kScreenColumns) NewLine();
     const auto first = static_cast<std::size_t>(column_ - 1);
     const std::size_t count = std::min(static_cast<std::size_t>(kScreenColumns) - first, cp437.size());
-    ScreenRow& row = WritableRow(row_);
+    ScreenRow& row = MutableRow(row_);
     std::memcpy(row.glyphs.data() + first, cp437.data(), count);
     std::memset(row.attributes.data() + first, attribute, count);
     column_ += static_cast<int>(count);

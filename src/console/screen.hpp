@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +18,8 @@ inline constexpr int kScreenRows = 25;
 inline constexpr int kStatusRow = 25;      // outside the scrolling area
 inline constexpr int kLastTextRow = 24;    // rows 1 to 24 scroll
 inline constexpr int kPastEndColumn = 81;  // after a character in column 80
+// Rows that scrolled off the top stay readable for this many more scrolls.
+inline constexpr int kScrolledRowsKept = 72;
 
 struct Cell {
   std::uint8_t glyph = ' ';  // code page 437
@@ -86,12 +87,12 @@ class Screen {
 
   void PrintText(std::string_view cp437, Ending ending) {
     // Most texts fit on the cursor's row: they are copied in place, inline,
-    // so that the copies of fixed texts have sizes known when compiling
-    // (some 930 instructions a conversion, 8%: bench/README.md).
+    // so that the copies of fixed texts have sizes known when compiling and
+    // shrink to a few moves (kept for speed: bench/README.md).
     if (const int room = kPastEndColumn - column_; room >= 0 && cp437.size() <= static_cast<std::size_t>(room)) {
       if (!cp437.empty()) {  // an empty view may hold no address at all
         const auto first = static_cast<std::size_t>(column_ - 1);
-        ScreenRow& row = WritableRow(row_);
+        ScreenRow& row = MutableRow(row_);
         std::memcpy(row.glyphs.data() + first, cp437.data(), cp437.size());
         std::memset(row.attributes.data() + first, attribute_, cp437.size());
         column_ += static_cast<int>(cp437.size());
@@ -111,49 +112,56 @@ class Screen {
   // The glyphs of a row as code page 437, trailing blanks kept.
   std::string RowText(int row) const;
 
-  // Counts every scroll of rows 1 to 24; line editing uses it to follow a
-  // line whose start moved up.
+  // Counts every scroll of rows 1 to 24: line editing follows a line whose
+  // start moved up by it, and a reader of successive screens the rows that
+  // left the top.
   std::uint64_t ScrollCount() const { return scrollCount_; }
-  // Counts ClearScreen and ClearTextArea, for a reader that follows rows
-  // the way ScrollCount lets it follow scrolls.
-  std::uint64_t ClearCount() const { return clearCount_; }
-  // Called with each row of rows 1 to 24 as it leaves the screen: scrolled
-  // off the top, or cleared away (then up to the last row with text), so
-  // that a transcript misses nothing.
-  void SetScrollListener(std::function<void(const ScreenRow&)> listener) {
-    scrollListener_ = std::move(listener);
+  // The row that scroll number `scroll` (counted from 1) took off the top,
+  // as it was then; null for a scroll not made yet or more than
+  // kScrolledRowsKept scrolls ago.
+  // (A scroll before the clear before the last one is not told apart.)
+  const ScreenRow* ScrolledRow(std::uint64_t scroll) const {
+    if (scroll == 0 || scroll > scrollCount_) return nullptr;
+    std::uint64_t back = scrollCount_ - scroll + 1;                  // slots above row 1
+    if (scroll <= scrollCountAtClear_) back += kLastTextRow;         // the rows the clear took lie between
+    if (back > static_cast<std::uint64_t>(kScrolledRowsKept)) return nullptr;
+    return &cells_[(top_ + kRingRows - static_cast<std::size_t>(back)) % kRingRows];
   }
-  // Gives the listener, at once, the rows above the cursor that it has not
-  // had yet in their present form: for rows that are about to be written
-  // over in place and would otherwise never reach a transcript. Such rows
-  // are not given again when they scroll off, unless they change first.
-  void HandOverRowsAboveCursor();
-  // How many rows at the top the listener already has in their present form.
-  int HandedOverRows() const { return handedOverRows_; }
+  // Row `row` of the text area as the last clear found it; null once later
+  // scrolls have taken its place.
+  const ScreenRow* ClearedRow(int row) const {
+    const std::uint64_t since = scrollCount_ - scrollCountAtClear_;  // the scrolls after the clear
+    if (since > static_cast<std::uint64_t>(kScrolledRowsKept - kLastTextRow)) return nullptr;
+    const std::size_t back = kLastTextRow + static_cast<std::size_t>(since) - static_cast<std::size_t>(row - 1);
+    return &cells_[(top_ + kRingRows - back) % kRingRows];
+  }
+  // Counts ClearScreen and ClearTextArea, for a reader that follows rows
+  // the way ScrollCount lets it follow scrolls, and the scroll count at the
+  // last of them, which tells the rows scrolled off before it from those
+  // after.
+  std::uint64_t ClearCount() const { return clearCount_; }
+  std::uint64_t ScrollCountAtLastClear() const { return scrollCountAtClear_; }
 
  private:
-  // Rows 1 to 24 are a ring, so that a scroll moves no cells: row 1 is in
-  // slot top_. Row 25 keeps slot 24. (Rotating the rows instead costs half
-  // as much again as a whole conversion: 10,000 more instructions.)
+  // Rows 1 to 24 and the rows scrolled off above them are a ring, so that a
+  // scroll moves no cells: row 1 is in slot top_, the rows that left above
+  // it in the slots before; a clear moves the whole text area above the top
+  // at once. Row 25 keeps the slot after the ring. (Rotating
+  // the rows instead copies the whole text area at every scroll.)
+  static constexpr std::size_t kRingRows = kLastTextRow + kScrolledRowsKept;
   std::size_t Slot(int row) const {
-    const std::size_t slot = top_ + static_cast<std::size_t>(row - 1);  // below 2 x 24
-    return row == kStatusRow ? kLastTextRow : slot - (slot >= kLastTextRow ? kLastTextRow : 0);
+    const std::size_t slot = top_ + static_cast<std::size_t>(row - 1);  // below 2 x kRingRows
+    return row == kStatusRow ? kRingRows : slot - (slot >= kRingRows ? kRingRows : 0);
   }
   ScreenRow& MutableRow(int row) { return cells_[Slot(row)]; }
-  // A row about to be printed on: one the listener had goes back to it.
-  ScreenRow& WritableRow(int row) {
-    if (row <= handedOverRows_) handedOverRows_ = row - 1;
-    return MutableRow(row);
-  }
   void PutText(std::string_view cp437);
   void PrintTextAcrossRows(std::string_view cp437, Ending ending);
   // The cursor's move after a text: to the next row or the next zone.
   void FinishText(Ending ending);
   void NewLine();
   void ScrollTextArea();
-  void HandOverTextArea();
 
-  std::array<ScreenRow, kScreenRows> cells_{};
+  std::array<ScreenRow, kRingRows + 1> cells_{};
   std::size_t top_ = 0;
   int row_ = 1;
   int column_ = 1;
@@ -163,8 +171,7 @@ class Screen {
   bool keyLabelsHidden_ = false;
   std::uint64_t scrollCount_ = 0;
   std::uint64_t clearCount_ = 0;
-  std::function<void(const ScreenRow&)> scrollListener_;
-  int handedOverRows_ = 0;
+  std::uint64_t scrollCountAtClear_ = 0;
 };
 
 }  // namespace tambrell

@@ -30,10 +30,9 @@ struct TermResolution {
   double powered = 0;
 };
 
-// Kept for speed: without it a conversion costs some 5,900 more
-// instructions (37.6 M instead of 25.8 M for 2,000 conversions, profile-guided
-// build), which takes the throughput from about 10 to about 7 times that of
-// `units`, below the ten it must reach.
+// Kept for speed: a term typed again skips its spelling and its ending rules,
+// the dearest part of a conversion; without the memo the throughput falls
+// below its guard (bench/README.md).
 class TermMemo {
  public:
   // A bound on the entries kept: a long run of ever new terms starts afresh

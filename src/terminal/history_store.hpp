@@ -30,11 +30,11 @@ bool HistoryAllowed(const char* setting);
 class HistoryStore final : public HistoryKeeper {
  public:
   // A file past this many lines is rewritten to its newest kRecalledLines
-  // valid entries.
-  static constexpr std::size_t kRewriteAfterLines = 2000;
+  // valid entries: a file grows to twice what Up reaches between rewrites.
+  static constexpr std::size_t kRewriteAfterLines = 2 * kRecalledLines;
   // Lines that wait for a lock another run holds: the newest this many of
-  // each file are kept until the lock comes.
-  static constexpr std::size_t kMostWaitingLines = 1000;
+  // each file are kept until the lock comes, as many as Up could reach.
+  static constexpr std::size_t kMostWaitingLines = kRecalledLines;
   // How long a prompt may wait for a lock, and the end of the run.
   static constexpr std::chrono::milliseconds kPatienceAtPrompt{20};
   static constexpr std::chrono::milliseconds kPatienceAtEnd{500};

@@ -18,9 +18,9 @@ class LinePresenter final : public Presenter {
   // Writes to `fd`.
   explicit LinePresenter(int fd) : fd_(fd) {}
 
-  // Follows the rows that leave `screen`. The screen must not outlive this
-  // presenter (build the presenter first).
-  void Follow(Screen& screen) { rows_.Follow(screen); }
+  // Takes `screen` as it stands as the start: the rows written on it from
+  // now on are shown.
+  void Follow(const Screen& screen) { rows_.Follow(screen); }
 
   // `typing` tells whether the keys of a line the user typed are still being
   // handed over. The program does not wait for those, and what it echoes of

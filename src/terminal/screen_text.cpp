@@ -76,8 +76,8 @@ constexpr bool EightPrintable(std::uint64_t w) {
 // Any glyphs, without the trailing ones that show as blanks, written at
 // `out` (room for kMostRowBytes + 1 bytes). Printable ASCII is copied eight
 // glyphs at a time; only the glyphs beyond it are looked up. (These word and
-// block copies save a fifth of a conversion's instructions against a plain
-// loop over the glyphs.)
+// block copies spare the common row a table look-up per glyph:
+// bench/README.md.)
 char* WriteGlyphs(char* out, const RowGlyphs& glyphs) {
   std::size_t end = glyphs.size();
   while (end >= 8 && EightAt(glyphs, end - 8) == kEightBlanks) end -= 8;

@@ -28,7 +28,7 @@ inline constexpr std::size_t kRowWriteSlack = 16;
 // AppendRowAsPlainText for a stream of rows. It keeps the last few rows
 // with glyphs beyond ASCII together with their text: such rows (rules,
 // frames, prompts) come back again and again, and comparing 80 glyphs costs
-// far less than converting them (a tenth of a conversion's instructions).
+// far less than converting them (bench/README.md).
 class PlainRowWriter {
  public:
   // Writes the row's text at `out`, which must have room for kMostRowBytes +

@@ -13,13 +13,16 @@ bool IsBlank(const RowGlyphs& glyphs) {
 
 }  // namespace
 
-void ShownRows::Follow(Screen& screen) {
-  screen_ = &screen;
+void ShownRows::Follow(const Screen& screen) {
+  frames_.Start(screen);
   Sync(screen);
-  screen.SetScrollListener([this](const ScreenRow& row) { RowLeaving(row); });
 }
 
 void ShownRows::Sync(const Screen& screen) {
+  // A row leaves by a scroll, by a clear or by being written over: either
+  // way it lies above the cursor or between texts, so it counts as written.
+  // The records still stand for the rows of the previous frame here.
+  frames_.Next(screen, [this](int row, const ScreenRow& cells) { RowLeaving(row, cells); });
   if (screen.ClearCount() != clears_) {
     text_.fill(Record{});  // every row is a new one
   } else {
@@ -32,19 +35,12 @@ void ShownRows::Sync(const Screen& screen) {
   clears_ = screen.ClearCount();
 }
 
-// A row leaves by a scroll (always row 1) or by a clear (rows 1 to the last
-// with text, in order): either way it lies above the cursor or between texts,
-// so it counts as written.
-void ShownRows::RowLeaving(const ScreenRow& row) {
-  Sync(*screen_);
-  for (int r = 1; r <= kLastTextRow; ++r) {
-    if (&screen_->Row(r) != &row) continue;
-    Record& record = text_[static_cast<std::size_t>(r - 1)];
-    if (Due(record, row, true)) {
-      left_.push_back(RowAsPlainText(row));
-      record = Record{true, row.glyphs};
-    }
-    return;
+void ShownRows::RowLeaving(int number, const ScreenRow& row) {
+  Record fresh;
+  Record& record = number == 0 ? fresh : text_[static_cast<std::size_t>(number - 1)];
+  if (Due(record, row, true)) {
+    left_.push_back(RowAsPlainText(row));
+    record = Record{true, row.glyphs};
   }
 }
 

@@ -4,8 +4,8 @@
 // A row counts as written once it holds text, or once the cursor has moved
 // past it (so the blank rows between texts are kept as empty lines, while
 // the untouched rows below the cursor are not). Rows are followed through
-// scrolls and clears; a row that leaves the screen before it was shown is
-// shown all the same, in the order it left.
+// scrolls and clears from one wait to the next; a row that leaves the screen
+// before it was shown is shown all the same, in the order it left.
 #pragma once
 
 #include <array>
@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "console/screen.hpp"
+#include "terminal/frame_follower.hpp"
 
 namespace tambrell {
 
 class ShownRows {
  public:
-  // Follows the rows that leave `screen` from now on. The screen must not
-  // outlive this object.
-  void Follow(Screen& screen);
+  // Takes `screen` as it stands as the start, to follow it from.
+  void Follow(const Screen& screen);
 
   // The rows written and not yet shown, as UTF-8 without trailing blanks,
   // top to bottom (the status row last); they count as shown from now on.
@@ -40,10 +40,11 @@ class ShownRows {
 
   // Brings the records in line with the scrolls and clears since last time.
   void Sync(const Screen& screen);
-  void RowLeaving(const ScreenRow& row);
+  // Row `number` of the previous frame has left the screen.
+  void RowLeaving(int number, const ScreenRow& row);
   static bool Due(const Record& record, const ScreenRow& row, bool reached);
 
-  const Screen* screen_ = nullptr;
+  FrameFollower frames_;
   std::array<Record, kLastTextRow> text_{};  // by row of the text area
   RowGlyphs status_{};                       // the status row as last shown
   std::uint64_t scrolls_ = 0;

@@ -14,8 +14,8 @@ constexpr std::size_t kHeldBytes = 64 * 1024;
 
 }  // namespace
 
-void TranscriptPresenter::Follow(Screen& screen) {
-  screen.SetScrollListener([this](const ScreenRow& row) {
+void TranscriptPresenter::TakeRowsThatLeft(const Screen& screen) {
+  frames_.Next(screen, [this](int, const ScreenRow& row) {
     char* const start = Room(kMostRowBytes + kRowWriteSlack + 1);
     char* end = rows_.Write(start, row);
     *end++ = '\n';
@@ -33,7 +33,8 @@ TranscriptPresenter::~TranscriptPresenter() {
   Flush();
 }
 
-void TranscriptPresenter::Present(const Screen&) {
+void TranscriptPresenter::Present(const Screen& screen) {
+  TakeRowsThatLeft(screen);
   if (pendingSize_ == 0) return;
   if (keyReady_ && pendingSize_ < kHeldBytes && keyReady_()) {
     presented_ = pendingSize_;
@@ -43,12 +44,13 @@ void TranscriptPresenter::Present(const Screen&) {
 }
 
 void TranscriptPresenter::Finish(const Screen& screen, bool closing) {
+  TakeRowsThatLeft(screen);
   std::vector<std::string> rows;
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowAsPlainText(screen.Row(row)));
   const std::size_t kept = closing ? static_cast<std::size_t>(ClosingRowCount(screen)) : 0;
   while (rows.size() > kept && rows.back().empty()) rows.pop_back();
   // The rows at the top that the transcript has already.
-  rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(screen.HandedOverRows(),
+  rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(frames_.GivenRows(),
                                                                    static_cast<std::ptrdiff_t>(rows.size())));
   for (const auto& row : rows) {
     std::memcpy(Room(row.size() + 1), row.data(), row.size());

@@ -1,6 +1,7 @@
 // The plain transcript written when the output is not a terminal: every row
-// as it scrolls off the top of the text area, then, at the end, the final
-// screen. UTF-8 text without escape sequences, trailing blanks removed.
+// that leaves the text area, found from one presented screen to the next,
+// then, at the end, the final screen. UTF-8 text without escape sequences,
+// trailing blanks removed.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "console/output_sink.hpp"
 #include "console/presenter.hpp"
 #include "console/screen.hpp"
+#include "terminal/frame_follower.hpp"
 #include "terminal/screen_text.hpp"
 
 namespace tambrell {
@@ -26,13 +28,13 @@ class TranscriptPresenter final : public Presenter {
   TranscriptPresenter(const TranscriptPresenter&) = delete;
   TranscriptPresenter& operator=(const TranscriptPresenter&) = delete;
 
-  // Records the rows that scroll off `screen` from now on. The screen must
-  // not outlive this presenter (build the presenter first).
-  void Follow(Screen& screen);
+  // Takes `screen` as it stands as the start: the rows that leave it from
+  // now on go to the transcript.
+  void Follow(const Screen& screen) { frames_.Start(screen); }
 
-  // Shows nothing: the transcript grows only by scrolled rows and the final
-  // screen. Rows that scrolled so far are sent on, so a reader of the pipe
-  // sees them before the program waits.
+  // Shows nothing: the transcript grows only by the rows that left the
+  // screen since the last Present and by the final screen. Those rows are
+  // sent on, so a reader of the pipe sees them before the program waits.
   void Present(const Screen& screen) override;
 
   // `keyReady` tells whether the next key is already at hand. While it is,
@@ -46,6 +48,8 @@ class TranscriptPresenter final : public Presenter {
   void Finish(const Screen& screen, bool closing = false);
 
  private:
+  // Adds the rows that left the screen since the last frame.
+  void TakeRowsThatLeft(const Screen& screen);
   void Flush();
   // Makes room for `count` more bytes after the pending ones.
   char* Room(std::size_t count);
@@ -57,6 +61,7 @@ class TranscriptPresenter final : public Presenter {
   std::vector<char> pending_;
   std::size_t pendingSize_ = 0;
   std::size_t presented_ = 0;  // how much of it was held at a Present
+  FrameFollower frames_;
   PlainRowWriter rows_;
   std::function<bool()> keyReady_;
 };

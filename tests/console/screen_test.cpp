@@ -70,41 +70,6 @@ TEST(ScreenPrinting, LineEndOnRow24ScrollsRowsOneTo24Only) {
   EXPECT_EQ(screen.ScrollCount(), 1u);
 }
 
-TEST(ScreenPrinting, ScrolledRowsReachTheListenerInOrder) {
-  Screen screen;
-  std::vector<std::string> scrolled;
-  screen.SetScrollListener([&](const ScreenRow& row) {
-    std::string text;
-    for (const std::uint8_t glyph : row.glyphs) text.push_back(static_cast<char>(glyph));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    scrolled.push_back(text);
-  });
-  for (int i = 1; i <= 26; ++i) screen.PrintText(std::to_string(i), Ending::LineEnd);
-  EXPECT_EQ(scrolled, (std::vector<std::string>{"1", "2", "3"}));
-}
-
-TEST(ScreenPrinting, ClearingHandsTheTextRowsToTheListenerUpToTheLastWritten) {
-  Screen screen;
-  std::vector<std::string> gone;
-  screen.SetScrollListener([&](const ScreenRow& row) {
-    std::string text;
-    for (const std::uint8_t glyph : row.glyphs) text.push_back(static_cast<char>(glyph));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    gone.push_back(text);
-  });
-  screen.HideKeyLabels();
-  screen.MoveCursor(25, 1);
-  screen.PrintText("status row", Ending::Stay);
-  screen.MoveCursor(1, 1);
-  screen.PrintText("one", Ending::LineEnd);
-  screen.PrintText("", Ending::LineEnd);
-  screen.PrintText("three", Ending::LineEnd);
-  screen.ClearScreen();
-  EXPECT_EQ(gone, (std::vector<std::string>{"one", "", "three"}));
-  screen.ClearTextArea();  // nothing left to hand over
-  EXPECT_EQ(gone.size(), 3u);
-}
-
 TEST(ScreenPrinting, MoveWithoutAColumnKeepsThePastEndColumn) {
   Screen screen;
   screen.MoveCursor(3, 1);

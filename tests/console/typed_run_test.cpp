@@ -3,54 +3,13 @@
 // echo, wrapping and scrolling included, and the same cursor.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "console/control_flow.hpp"
 #include "support/scripted_keys.hpp"
 
 namespace tambrell::testing {
 namespace {
-
-constexpr Key kLeft = Key::Special(scan::kLeft);
-constexpr Key kEnd = Key::Special(scan::kEnd);
-constexpr Key kUp = Key::Special(scan::kUp);
-constexpr Key kBackspace = Key::Char(kBackspaceCharacter);
-constexpr Key kTab = Key::Char(kTabCharacter);
-
-// The keys of a script, with every stretch of printable ASCII also offered
-// as one run, the way the pipe source offers the bytes it has read.
-class RunKeys final : public KeySource {
- public:
-  explicit RunKeys(const std::vector<Key>& keys) : keys_(keys.begin(), keys.end()) {}
-
-  std::optional<Key> Next(bool wait) override {
-    if (keys_.empty()) {
-      if (wait) throw EndOfInputSignal{};
-      return std::nullopt;
-    }
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-
-  std::string_view TakeTypedRun() override {
-    run_.clear();
-    while (!keys_.empty() && keys_.front().character >= 32 && keys_.front().character < 127) {
-      run_ += static_cast<char>(keys_.front().character);
-      keys_.pop_front();
-    }
-    if (!run_.empty()) ++runsTaken;
-    return run_;
-  }
-
-  int runsTaken = 0;
-
- private:
-  std::deque<Key> keys_;
-  std::string run_;
-};
 
 std::vector<Key> Typed(std::string_view text) {
   std::vector<Key> keys;
@@ -101,20 +60,24 @@ TEST(TypedRuns, GiveTheLineEchoAndCursorOfTypingKeyByKey) {
       {"more than the longest line", 1, 1, 1,
        Join({Typed(std::string(Console::kMaxLineLength - 3, '7')), Typed("123456"), enter})},
       {"editing in the middle", 1, 1, 1,
-       Join({Typed("5 MTRES"), {kLeft, kLeft, kLeft, kLeft}, Typed("E"), {kEnd}, Typed("!"), enter})},
-      {"backspace between runs", 1, 1, 1, Join({Typed("FEETX"), {kBackspace}, Typed(" PER HOUR"), enter})},
+       Join({Typed("5 MTRES"), {kLeftKey, kLeftKey, kLeftKey, kLeftKey}, Typed("E"), {kEndKey}, Typed("!"), enter})},
+      {"backspace between runs", 1, 1, 1, Join({Typed("FEETX"), {kBackspaceKey}, Typed(" PER HOUR"), enter})},
       {"a recalled line typed on", 1, 1, 2,
-       Join({Typed("first"), enter, {kUp}, Typed(" and more"), enter})},
-      {"tab without a completer", 1, 1, 1, Join({Typed("AB"), {kTab}, Typed("CD"), {kTab, kTab}, enter})},
+       Join({Typed("first"), enter, {kUpKey}, Typed(" and more"), enter})},
+      {"tab without a completer", 1, 1, 1, Join({Typed("AB"), {kTabKey}, Typed("CD"), {kTabKey, kTabKey}, enter})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedKeys oneByOne;
-    for (const Key key : c.keys) oneByOne.Press(key);
-    RunKeys inRuns(c.keys);
+    ScriptedKeys inRuns;
+    inRuns.OfferTypedRuns();
+    for (const Key key : c.keys) {
+      oneByOne.Press(key);
+      inRuns.Press(key);
+    }
     const Reading expected = Read(oneByOne, c.lines, c.row, c.column);
     const Reading actual = Read(inRuns, c.lines, c.row, c.column);
-    EXPECT_GT(inRuns.runsTaken, 0);
+    EXPECT_GT(inRuns.RunsTaken(), 0);
     EXPECT_EQ(actual.lines, expected.lines);
     EXPECT_EQ(actual.screen, expected.screen);
     EXPECT_EQ(actual.row, expected.row);
@@ -125,7 +88,8 @@ TEST(TypedRuns, GiveTheLineEchoAndCursorOfTypingKeyByKey) {
 TEST(TypedRuns, AreNotTakenWhileTheCaretIsInsideTheLine) {
   // After two Lefts the rest of the keys are typed into the middle; a run
   // appended at the end instead would give "ABCDXY".
-  RunKeys keys(Join({Typed("ABCD"), {kLeft, kLeft}, Typed("XY"), {Key::Char(kEnterCharacter)}}));
+  ScriptedKeys keys;
+  keys.OfferTypedRuns().Type("ABCD").Press(kLeftKey).Press(kLeftKey).Type("XY").Enter();
   NullPresenter presenter;
   Console console(keys, presenter);
   EXPECT_EQ(console.ReadLine(), "ABXYCD");

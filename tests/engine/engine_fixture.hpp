@@ -10,18 +10,11 @@
 #include "console/control_flow.hpp"
 #include "console/number_text.hpp"
 #include "engine/engine.hpp"
-#include "support/scripted_keys.hpp"
-#include "units/unit_database.hpp"
+#include "support/console_test.hpp"
 
 namespace tambrell::testing {
 
-// The tables are read once for all tests: they never change after loading.
-inline const UnitDatabase& BuiltInUnits() {
-  static const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
-  return units;
-}
-
-class EngineTest : public ::testing::Test {
+class EngineTest : public ConsoleTest {
  protected:
   // The quantity line "<number> <units>" as the main loop leaves it before
   // parsing: the number part, its value, and the units parsed with sign +1.
@@ -81,9 +74,6 @@ class EngineTest : public ::testing::Test {
     console().ClearScreen();
   }
 
-  Console& console() { return io.console; }
-  std::string Row(int row) const { return RowUtf8(io.console.screen(), row); }
-
   static DimensionVector Dims(std::initializer_list<int> exponents) {
     DimensionVector v{};
     std::size_t i = 0;
@@ -91,7 +81,6 @@ class EngineTest : public ::testing::Test {
     return v;
   }
 
-  ScriptedConsole io;
   CycleState state;
   EngineContext context{io.console, BuiltInUnits(), state};
 };

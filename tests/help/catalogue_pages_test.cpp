@@ -118,7 +118,7 @@ TEST_F(CataloguePagesTest, EnterAfterTheLastUnitPageGoesOnToThePseudoUnits) {
 
 TEST_F(CataloguePagesTest, TheRealTableGives102And107And90EntriesOnItsThreePages) {
   keys().Enter().Enter().Press(Key::Char('x'));
-  RunHelpChain(console(), RealUnits(), HelpSubject::ValidUnits);
+  RunHelpChain(console(), BuiltInUnits(), HelpSubject::ValidUnits);
   ASSERT_EQ(frames().size(), 3u);
   // Every entry has exactly one bright letter below the header row.
   const int expected[] = {102, 107, 90};

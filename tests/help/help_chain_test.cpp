@@ -40,7 +40,7 @@ using HelpChainTest = HelpTest;
 TEST_F(HelpChainTest, FifteenEntersFromTheDescriptionPassEveryScreenOnceAndComeBack) {
   for (int k = 0; k < 15; ++k) keys().Enter();
   keys().Press(Key::Char('q'));
-  RunHelpChain(console(), RealUnits(), HelpSubject::Description);
+  RunHelpChain(console(), BuiltInUnits(), HelpSubject::Description);
 
   ASSERT_EQ(frames().size(), 16u);
   for (std::size_t k = 0; k < kTitles.size(); ++k) {
@@ -62,7 +62,7 @@ TEST_F(HelpChainTest, EachSubjectOpensAtItsFirstScreen) {
     SCOPED_TRACE(kTitles[c.screen]);
     ScriptedConsole scripted;
     scripted.keys.Enter().Press(Key::Char('x'));
-    RunHelpChain(scripted.console, RealUnits(), c.subject);
+    RunHelpChain(scripted.console, BuiltInUnits(), c.subject);
     const auto& shown = scripted.presenter.frames();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(StartsWith(RowUtf8(shown[0], 1), kTitles[c.screen]));
@@ -74,7 +74,7 @@ TEST_F(HelpChainTest, PrefixPageStartsOnAClearedScreenFromAnywhere) {
   FillWithLeftovers();
   console().MoveCursor(20, 70);
   keys().Press(Key::Char('x'));
-  RunHelpChain(console(), RealUnits(), HelpSubject::MetricPrefixes);
+  RunHelpChain(console(), BuiltInUnits(), HelpSubject::MetricPrefixes);
   ASSERT_EQ(frames().size(), 1u);
   EXPECT_EQ(RowUtf8(frames()[0], 1),
             "Exa   e   Peta   pe   Tera   t   Giga   gi          Page 1 of 1 (Subject 3 of 6)");
@@ -130,7 +130,7 @@ TEST_F(HelpChainTest, AnyOtherKeyLeavesAndPlacesTheCursorForTheCaller) {
     ScriptedConsole scripted;
     for (int k = 0; k < c.enters; ++k) scripted.keys.Enter();
     scripted.keys.Press(c.key);
-    RunHelpChain(scripted.console, RealUnits(), c.subject);
+    RunHelpChain(scripted.console, BuiltInUnits(), c.subject);
 
     const Screen& screen = scripted.console.screen();
     EXPECT_EQ(scripted.presenter.frames().size(), static_cast<std::size_t>(c.enters + 1));
@@ -152,7 +152,7 @@ TEST_F(HelpChainTest, AnyOtherKeyLeavesAndPlacesTheCursorForTheCaller) {
 TEST_F(HelpChainTest, OutputAfterLeavingTheDisclaimerResumesAtTheStartOfRow18) {
   for (int k = 0; k < 5; ++k) keys().Enter();
   keys().Press(Key::Char('n'));
-  RunHelpChain(console(), RealUnits(), HelpSubject::SiDefinitions);
+  RunHelpChain(console(), BuiltInUnits(), HelpSubject::SiDefinitions);
   console().Print("NEXT");
   EXPECT_EQ(RowUtf8(console().screen(), 18), "NEXT");
 }

@@ -1,5 +1,5 @@
-// What the help tests share: the real unit tables and a console on scripted
-// keys whose screen starts full of leftovers, so that every page must clear.
+// What the help tests share: the console test, whose screen can start full
+// of leftovers, so that every page must clear.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,17 +7,11 @@
 #include <string>
 
 #include "console/colour.hpp"
-#include "support/scripted_keys.hpp"
-#include "units/unit_database.hpp"
+#include "support/console_test.hpp"
 
 namespace tambrell::testing {
 
-inline const UnitDatabase& RealUnits() {
-  static const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
-  return units;
-}
-
-class HelpTest : public ::testing::Test {
+class HelpTest : public ConsoleTest {
  protected:
   // Text on every row, in a colour no help screen uses.
   void FillWithLeftovers() {
@@ -29,12 +23,6 @@ class HelpTest : public ::testing::Test {
     console().MoveCursor(12, 40);
     console().SetColour(kNormalColour);
   }
-
-  Console& console() { return scripted_.console; }
-  ScriptedKeys& keys() { return scripted_.keys; }
-  const std::vector<Screen>& frames() const { return scripted_.presenter.frames(); }
-
-  ScriptedConsole scripted_;
 };
 
 inline std::uint8_t Attribute(const Screen& screen, int row, int column) {

@@ -46,7 +46,7 @@ class HelpScreensTest : public HelpTest {
     FillWithLeftovers();
     for (std::size_t k = 0; k < kChainScreens.size(); ++k) keys().Enter();
     keys().Press(Key::Char('x'));
-    RunHelpChain(console(), RealUnits(), HelpSubject::Description);
+    RunHelpChain(console(), BuiltInUnits(), HelpSubject::Description);
     ASSERT_EQ(frames().size(), kChainScreens.size() + 1);
   }
 };

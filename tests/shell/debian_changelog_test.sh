@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian changelog made from CHANGELOG.md, read back by dpkg-parsechangelog.
-# Usage: debian_changelog_test.sh SCRIPT CHANGELOG.md
+# Usage: debian_changelog_test.sh SCRIPT CHANGELOG.md VERSION (the project's)
 set -uo pipefail
 script=$1
 changelog=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 maintainer="Test Builder <builder@example.invalid>"
@@ -25,7 +26,7 @@ field() {  # field FILE FIELD [ENTRY]: the field of the entry counted from the n
 # The project's own changelog: one entry per release, dated by SOURCE_DATE_EPOCH.
 SOURCE_DATE_EPOCH=0 sh "$script" "$changelog" tambrell "$maintainer" >"$work/project" 2>"$work/errors"
 check "the project's changelog converts" "" "$(cat "$work/errors")"
-check "its newest version" "4.12" "$(field "$work/project" Version)"
+check "its newest version is the project's" "$version" "$(field "$work/project" Version)"
 check "its maintainer" "$maintainer" "$(field "$work/project" Maintainer)"
 check "its date" "Thu, 01 Jan 1970 00:00:00 +0000" "$(field "$work/project" Date)"
 check "every item kept" "$(grep -c '^- ' "$changelog")" "$(grep -c '^  \* ' "$work/project")"

@@ -39,6 +39,16 @@ std::optional<Key> ScriptedKeys::Next(bool wait) {
   return key;
 }
 
+std::string_view ScriptedKeys::TakeTypedRun() {
+  run_.clear();
+  while (offerRuns_ && !keys_.empty() && keys_.front().character >= 32 && keys_.front().character < 127) {
+    run_ += static_cast<char>(keys_.front().character);
+    keys_.pop_front();
+  }
+  if (!run_.empty()) ++runsTaken_;
+  return run_;
+}
+
 std::string RowUtf8(const Screen& screen, int row) {
   std::string text = screen.RowText(row);
   while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -38,8 +38,20 @@ class ScriptedKeys final : public KeySource {
   std::optional<Key> Next(bool wait) override;
   std::size_t Remaining() const { return keys_.size(); }
 
+  // From now on each stretch of printable ASCII at the front is also
+  // offered as one typed run, the way the pipe source offers what it read.
+  ScriptedKeys& OfferTypedRuns() {
+    offerRuns_ = true;
+    return *this;
+  }
+  std::string_view TakeTypedRun() override;
+  int RunsTaken() const { return runsTaken_; }
+
  private:
   std::deque<Key> keys_;
+  bool offerRuns_ = false;
+  std::string run_;
+  int runsTaken_ = 0;
 };
 
 // Keeps the screen as it was at each wait for a key.

@@ -17,18 +17,18 @@
 #include <thread>
 #include <vector>
 
-#include "pipes.hpp"
-#include "tmux_pane.hpp"
+#include "support/pipes.hpp"
+#include "support/tmux_pane.hpp"
 
 namespace tambrell {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::kRatePrompt;
+using testing::kTitle;
 using testing::Quoted;
 using testing::TmuxPane;
 
-constexpr const char* kRatePrompt = "Input Exchange Rate";
-constexpr const char* kTitle = "TAMBRELL (v 4.12)";
 constexpr const char* kExitMark = "[exit 0]";
 constexpr const char* kModesMark = "[modes shown]";
 // Shows the terminal modes between the two marks. The marks are split in the

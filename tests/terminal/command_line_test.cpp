@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command_run.hpp"
+#include "support/command_run.hpp"
 
 namespace tambrell {
 namespace {
@@ -76,7 +76,7 @@ TEST(CommandLine, AnswersEachFormOfRequestWithItsRowsAndStatus) {
       {{"--terse", "--rate", "2", "1", "usdollar", "candollar"}, "2\n", "", 0},
       {{"-t", "--rate=0", "1", "usdollar", "candollar"}, "1.344\n", "", 0},  // 0 takes the default
       {{"-t", "--", "1", "km", "m"}, "1000\n", "", 0},
-      {{"--version"}, "tambrell 4.12\n", "", 0},
+      {{"--version"}, "tambrell " TAMBRELL_VERSION "\n", "", 0},
       {{"-h"}, "usage: tambrell [OPTIONS] WHAT [TO]", "", 0, true},
       // Failures: the program's own message on standard error, status 1.
       {{"5 metres", "seconds"}, "", "tambrell: DISTANCE Dimension incompatibility\ntambrell: TIME Dimension incompatibility\n", 1},
@@ -158,7 +158,7 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
       {{"--rate", "2", "-t", "1", "usdollar", "candollar"}, "2\n", "", 0},
       {{"1", "km", "m", "-t"}, "1000\n", "", 0},
       {{"--te", "--no-h", "1 km", "m"}, "1000\n", "", 0},
-      {{"--vers"}, "tambrell 4.12\n", "", 0},
+      {{"--vers"}, "tambrell " TAMBRELL_VERSION "\n", "", 0},
       {{"--he"}, "  tambrell 10 km miles\n", "", 0, true},
       {{"-tl"}, "", "--terse needs a request", 2},
       {{"--terse=yes", "1 km", "m"}, "", "option '--terse' takes no value", 2},

@@ -16,17 +16,13 @@
 #include <thread>
 #include <vector>
 
-#include "pseudo_terminal.hpp"
+#include "support/pseudo_terminal.hpp"
 
-namespace tambrell {
+namespace tambrell::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::PseudoTerminal;
-using testing::WaitForChild;
 
-constexpr const char* kRatePrompt = "Input Exchange Rate";
-constexpr const char* kTitle = "TAMBRELL (v 4.12)";
 constexpr const char* kLeaveAlternateScreen = "\x1b[?1049l";
 
 // ---------------------------------------------------------------------------
@@ -429,4 +425,4 @@ TEST(ControlBytes, TheCheckerFindsForeignControls) {
 }
 
 }  // namespace
-}  // namespace tambrell
+}  // namespace tambrell::testing

@@ -12,7 +12,7 @@
 
 #include "console/cp437.hpp"
 #include "console/screen.hpp"
-#include "pseudo_terminal.hpp"
+#include "support/pseudo_terminal.hpp"
 #include "terminal/terminal_restorer.hpp"
 
 namespace tambrell {

@@ -13,8 +13,8 @@
 #include <chrono>
 #include <string>
 
-#include "pipes.hpp"
-#include "pseudo_terminal.hpp"
+#include "support/pipes.hpp"
+#include "support/pseudo_terminal.hpp"
 
 namespace tambrell {
 namespace {
@@ -51,7 +51,7 @@ TEST(EndOfInput, HangingUpTheTerminalEndsTheProgramAtOnceWhereverItReads) {
     SCOPED_TRACE(ending.where);
     PseudoTerminal terminal;
     const pid_t child = terminal.Launch(TAMBRELL_BINARY);
-    ASSERT_TRUE(terminal.WaitForOutput("Input Exchange Rate"));
+    ASSERT_TRUE(terminal.WaitForOutput(testing::kRatePrompt));
     terminal.TakeOutput();
     terminal.Type(ending.typed);
     ASSERT_TRUE(terminal.WaitForOutput(ending.shown)) << terminal.TakeOutput();
@@ -67,7 +67,7 @@ TEST(EndOfInput, HangupSignalGivesTheTerminalBackAsItWas) {
   termios before{};
   ASSERT_EQ(tcgetattr(terminal.Slave(), &before), 0);
   const pid_t child = terminal.Launch(TAMBRELL_BINARY);
-  ASSERT_TRUE(terminal.WaitForOutput("Input Exchange Rate"));
+  ASSERT_TRUE(terminal.WaitForOutput(testing::kRatePrompt));
   terminal.Type("\r62 MILES");
   ASSERT_TRUE(terminal.WaitForOutput("MILES"));
   terminal.TakeOutput();

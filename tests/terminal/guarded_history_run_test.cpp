@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "program_run.hpp"
-#include "test_files.hpp"
+#include "support/program_run.hpp"
+#include "support/test_files.hpp"
 
 namespace tambrell::testing {
 namespace {
@@ -57,8 +57,7 @@ void ConvertOnceAndLeave(ProgramRun& run) {
   ASSERT_TRUE(run.Shows(kTargetPrompt));
   run.Type("CM\r");
   ASSERT_TRUE(run.Shows("500"));
-  run.Type("/\r");
-  EXPECT_TRUE(run.ExitsCleanly());
+  EXPECT_TRUE(run.Leaves());
 }
 
 TEST(GuardedHistoryRun, AFileSizeLimitFailsTheWriteAndTheRunGoesOn) {
@@ -184,8 +183,7 @@ TEST(GuardedHistoryRun, WhatBelongsToSomeoneElseIsNeitherReadNorWritten) {
     run.Type(std::string(kUp) + "\r");
     ASSERT_TRUE(run.Shows(kInputError)) << run.Seen();
     ConvertOnceAndLeave(run);
-    EXPECT_EQ(ReadFile(home.quantities), "7 FEET\n");
-    EXPECT_EQ(ReadFile(home.targets), "KM\n");
+    EXPECT_EQ(home.KeptLines(), Kept("7 FEET\n", "KM\n"));
     // A folder that is not the user's is not the user's to close.
     if (c.givenAway.front() == &Home::folder) {
       EXPECT_EQ(ModeOf(home.folder), 0777u);
@@ -231,10 +229,8 @@ TEST(GuardedHistoryRun, ARunHoldingTheLockCostsAnotherNeitherLinesNorWaiting) {
   EXPECT_LT(run.TimeToShow("3 YARDS\r", kTargetPrompt), kUnnoticed);
   holder.LetGo();
   // And the last one at the end of the run.
-  run.Type("/\r");
-  ASSERT_TRUE(run.ExitsCleanly());
-  EXPECT_EQ(ReadFile(home.quantities), "7 FEET\n1 INCH\n2 FEET\n3 YARDS\n");
-  EXPECT_EQ(ReadFile(home.targets), "CM\nKM\n");
+  ASSERT_TRUE(run.Leaves());
+  EXPECT_EQ(home.KeptLines(), Kept("7 FEET\n1 INCH\n2 FEET\n3 YARDS\n", "CM\nKM\n"));
 }
 
 TEST(GuardedHistoryRun, ARewriteRemovesTheTemporaryFilesThatKilledRewritesLeft) {
@@ -281,8 +277,7 @@ TEST(GuardedHistoryRun, ARewriteRemovesTheTemporaryFilesThatKilledRewritesLeft) 
   ASSERT_TRUE(ToFirstPrompt(run));
   run.Type("5 METRES\r");
   ASSERT_TRUE(run.Shows(kTargetPrompt));
-  run.Type("/\r");
-  ASSERT_TRUE(run.ExitsCleanly());
+  ASSERT_TRUE(run.Leaves());
   EXPECT_TRUE(ReadFile(home.quantities) == Lines("L", 1002, 2000) + "5 METRES\n") << "not rewritten";
   EXPECT_EQ(NamesIn(home.folder), expected);
 }

@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "terminal/history_file.hpp"
 #include "terminal/history_store.hpp"
-#include "test_files.hpp"
+#include "support/test_files.hpp"
 
 namespace tambrell::testing {
 namespace {

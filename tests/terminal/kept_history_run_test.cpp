@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "pipes.hpp"
-#include "program_run.hpp"
-#include "test_files.hpp"
+#include "support/pipes.hpp"
+#include "support/program_run.hpp"
+#include "support/test_files.hpp"
 
 namespace tambrell::testing {
 namespace {
@@ -32,11 +32,9 @@ TEST(KeptHistoryRun, LinesOfEachPromptComeBackWithUpInTheNextRun) {
     ASSERT_TRUE(first.Shows(kTargetPrompt));
     first.Type("KILO_METRES PER HOUR\r");
     ASSERT_TRUE(first.Shows(kResult));
-    first.Type("/\r");
-    ASSERT_TRUE(first.ExitsCleanly());
+    ASSERT_TRUE(first.Leaves());
   }
-  EXPECT_EQ(ReadFile(home.quantities), "62 MILES PER HOUR\n");
-  EXPECT_EQ(ReadFile(home.targets), "KILO_METRES PER HOUR\n");
+  EXPECT_EQ(home.KeptLines(), Kept("62 MILES PER HOUR\n", "KILO_METRES PER HOUR\n"));
   EXPECT_EQ(ModeOf(home.home.StateHome()), 0700u);
   EXPECT_EQ(ModeOf(home.folder), 0700u);
   EXPECT_EQ(ModeOf(home.quantities), 0600u);
@@ -52,11 +50,9 @@ TEST(KeptHistoryRun, LinesOfEachPromptComeBackWithUpInTheNextRun) {
   ASSERT_TRUE(second.Shows("KILO_METRES PER HOUR"));
   second.Type("\r");
   EXPECT_TRUE(second.Shows("99.779"));  // 62 mph is 99.779 km/h
-  second.Type("/\r");
-  ASSERT_TRUE(second.ExitsCleanly());
+  ASSERT_TRUE(second.Leaves());
   // Both lines repeated the newest kept ones.
-  EXPECT_EQ(ReadFile(home.quantities), "62 MILES PER HOUR\n");
-  EXPECT_EQ(ReadFile(home.targets), "KILO_METRES PER HOUR\n");
+  EXPECT_EQ(home.KeptLines(), Kept("62 MILES PER HOUR\n", "KILO_METRES PER HOUR\n"));
 }
 
 TEST(KeptHistoryRun, ALineIsKeptAsSoonAsItIsEnteredEvenIfTheRunIsKilled) {
@@ -86,8 +82,7 @@ TEST(KeptHistoryRun, TwoRunsAtOnceBothKeepTheirLines) {
   for (ProgramRun* run : {&one, &other}) run->Type("/\r");
   EXPECT_TRUE(one.ExitsCleanly());
   EXPECT_TRUE(other.ExitsCleanly());
-  EXPECT_EQ(ReadFile(home.quantities), "1 INCH\n2 FEET\n3 YARDS\n");
-  EXPECT_EQ(ReadFile(home.targets), "CM\n");
+  EXPECT_EQ(home.KeptLines(), Kept("1 INCH\n2 FEET\n3 YARDS\n", "CM\n"));
 }
 
 TEST(KeptHistoryRun, SwitchedOffItNeitherReadsNorWrites) {
@@ -113,8 +108,7 @@ TEST(KeptHistoryRun, SwitchedOffItNeitherReadsNorWrites) {
     ASSERT_TRUE(run.Shows(kTargetPrompt));
     run.Type("CM\r");
     ASSERT_TRUE(run.Shows(kResult));
-    run.Type("/\r");
-    EXPECT_TRUE(run.ExitsCleanly());
+    EXPECT_TRUE(run.Leaves());
     EXPECT_EQ(ReadFile(home.quantities), "7 FEET\n");
     EXPECT_FALSE(fs::exists(home.targets));
   }
@@ -129,8 +123,7 @@ TEST(KeptHistoryRun, AFileWhereTheFolderShouldBeChangesNothingInTheRun) {
   ASSERT_TRUE(run.Shows(kTargetPrompt));
   run.Type("CM\r");
   ASSERT_TRUE(run.Shows("500"));
-  run.Type("/\r");
-  EXPECT_TRUE(run.ExitsCleanly());
+  EXPECT_TRUE(run.Leaves());
   EXPECT_EQ(ReadFile(home.folder), "not a folder\n");
 }
 
@@ -145,8 +138,7 @@ TEST(KeptHistoryRun, OnlyTypableLinesOfTheFileReachTheScreen) {
   ASSERT_TRUE(run.Shows(kTargetPrompt));
   EXPECT_EQ(run.Seen().find("pwned"), std::string::npos);
   EXPECT_EQ(run.Seen().find("red 5"), std::string::npos);
-  run.Type("/\r");
-  EXPECT_TRUE(run.ExitsCleanly());
+  EXPECT_TRUE(run.Leaves());
 }
 
 TEST(KeptHistoryRun, TheTranscriptOnPipesNeitherReadsNorWrites) {

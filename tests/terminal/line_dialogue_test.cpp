@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "pseudo_terminal.hpp"
+#include "support/pseudo_terminal.hpp"
 
-namespace tambrell {
+namespace tambrell::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::PseudoTerminal;
-using testing::WaitForChild;
-
-constexpr const char* kTitle = "TAMBRELL (v 4.12)";
 
 // Where the line form is used: a terminal without cursor addressing, and a
 // capable one when asked.
@@ -91,7 +87,7 @@ TEST(LineDialogue, ConversionHelpPageAndQuestionRunAsPlainLines) {
   for (const Setting& setting : kSettings) {
     SCOPED_TRACE(setting.terminalType);
     LineRun run(setting);
-    ASSERT_TRUE(run.Wait("Input Exchange Rate")) << run.Output();
+    ASSERT_TRUE(run.Wait(kRatePrompt)) << run.Output();
     ASSERT_TRUE(run.TypeAndWait("\r", "┌CONVERT WHAT? ┐")) << run.Output();
     ASSERT_TRUE(run.TypeAndWait("10 KM\r", " CONVERT TO?")) << run.Output();
     ASSERT_TRUE(run.TypeAndWait("MILES\r", "(RAW answer!).")) << run.Output();
@@ -163,7 +159,7 @@ TEST(LineDialogue, EndOfInputAndCtrlCLeaveThroughTheClosingBanner) {
     for (const Leaving& leaving : leavings) {
       SCOPED_TRACE(std::string(setting.terminalType) + ", " + leaving.how);
       LineRun run(setting);
-      ASSERT_TRUE(run.Wait("Input Exchange Rate")) << run.Output();
+      ASSERT_TRUE(run.Wait(kRatePrompt)) << run.Output();
       ASSERT_TRUE(run.TypeAndWait("\r", "┌CONVERT WHAT? ┐")) << run.Output();
       EXPECT_TRUE(run.TypeAndWait(leaving.typed, kTitle)) << run.Output();
       EXPECT_TRUE(run.ExitsCleanly());
@@ -189,4 +185,4 @@ TEST(LineDialogue, AnUnknownTerminalIsStillRefused) {
 }
 
 }  // namespace
-}  // namespace tambrell
+}  // namespace tambrell::testing

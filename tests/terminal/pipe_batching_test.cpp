@@ -15,7 +15,7 @@
 #include "terminal/pipe_keys.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
-#include "pipes.hpp"
+#include "support/pipes.hpp"
 
 namespace tambrell {
 namespace {
@@ -104,13 +104,7 @@ TEST(PipeKeyRuns, KeyReadyTellsWhetherAKeyIsAtHandAndLosesNone) {
 }
 
 // A pipe standing in for standard output.
-class HeldTranscript : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
-  std::string Written() const { return pipe_.Written(); }
-  testing::PipeCapture pipe_;
-  const int writeFd_ = pipe_.writeFd();
-};
+using HeldTranscript = testing::PipeOutputTest;
 
 TEST_F(HeldTranscript, RowsWaitWhileAKeyIsAtHandAndGoOutBeforeAWait) {
   TranscriptPresenter transcript(writeFd_);
@@ -118,8 +112,10 @@ TEST_F(HeldTranscript, RowsWaitWhileAKeyIsAtHandAndGoOutBeforeAWait) {
   transcript.Follow(screen);
   bool keyReady = true;
   transcript.HoldRowsWhile([&keyReady] { return keyReady; });
-  for (int i = 1; i <= 26; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
-  transcript.Present(screen);
+  for (int i = 1; i <= 26; ++i) {
+    screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+    transcript.Present(screen);
+  }
   EXPECT_EQ(Written(), "");
   keyReady = false;
   transcript.Present(screen);
@@ -132,8 +128,10 @@ TEST_F(HeldTranscript, AnUnexpectedEndSendsTheRowsHeldAtTheLastWait) {
     Screen screen;
     transcript.Follow(screen);
     transcript.HoldRowsWhile([] { return true; });
-    for (int i = 1; i <= 25; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
-    transcript.Present(screen);
+    for (int i = 1; i <= 25; ++i) {
+      screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+      transcript.Present(screen);
+    }
     screen.PrintText("line 26", Ending::LineEnd);  // scrolls "line 3" off after the last wait
   }  // no Finish: the program was ended by an error
   EXPECT_EQ(Written(), "line 1\nline 2\n");

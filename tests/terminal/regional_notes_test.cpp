@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "command_run.hpp"
+#include "support/command_run.hpp"
 
 namespace tambrell::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command_run.hpp"
+#include "support/command_run.hpp"
 
 namespace tambrell {
 namespace {

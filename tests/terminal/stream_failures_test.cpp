@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "temporary_folder.hpp"
-#include "test_files.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/test_files.hpp"
 
 namespace tambrell::testing {
 namespace {

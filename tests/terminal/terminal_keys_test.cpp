@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "console/control_flow.hpp"
-#include "pseudo_terminal.hpp"
+#include "support/pseudo_terminal.hpp"
 #include "terminal/pipe_keys.hpp"
 #include "terminal/signal_relay.hpp"
 

@@ -9,25 +9,22 @@
 #include "console/screen.hpp"
 #include "terminal/screen_text.hpp"
 #include "terminal/transcript_presenter.hpp"
-#include "pipes.hpp"
+#include "support/pipes.hpp"
 
 namespace tambrell {
 namespace {
 
 // A pipe standing in for standard output.
-class TranscriptTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
-  std::string Written() const { return pipe_.Written(); }
-  testing::PipeCapture pipe_;
-  const int writeFd_ = pipe_.writeFd();
-};
+using TranscriptTest = testing::PipeOutputTest;
 
 TEST_F(TranscriptTest, RowsAppearAsTheyScrollOffAndPresentShowsNothingElse) {
   Screen screen;
   TranscriptPresenter transcript(writeFd_);
   transcript.Follow(screen);
-  for (int i = 1; i <= 24; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+  for (int i = 1; i <= 23; ++i) screen.PrintText("line " + std::to_string(i), Ending::LineEnd);
+  transcript.Present(screen);
+  EXPECT_EQ(Written(), "");
+  screen.PrintText("line 24", Ending::LineEnd);
   transcript.Present(screen);
   // The 24th line end scrolled row 1 off the top; nothing else is written.
   EXPECT_EQ(Written(), "line 1\n");

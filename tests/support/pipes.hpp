@@ -6,13 +6,15 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "pseudo_terminal.hpp"
-#include "temporary_folder.hpp"
+#include "support/pseudo_terminal.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace tambrell::testing {
 
@@ -48,6 +50,15 @@ class PipeCapture {
  private:
   int readFd_ = -1;
   int writeFd_ = -1;
+};
+
+// A test whose standard output is a pipe it reads back.
+class PipeOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pipe_.ok()); }
+  std::string Written() const { return pipe_.Written(); }
+  PipeCapture pipe_;
+  const int writeFd_ = pipe_.writeFd();
 };
 
 // Runs the program with `input` on its standard input (which then ends) and

@@ -9,26 +9,31 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
-#include "pseudo_terminal.hpp"
-#include "temporary_folder.hpp"
+#include "support/pseudo_terminal.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/test_files.hpp"
 
 namespace tambrell::testing {
 
-inline constexpr const char* kRatePrompt = "Input Exchange Rate";
 inline constexpr const char* kQuantityPrompt = "CONVERT WHAT?";
 inline constexpr const char* kTargetPrompt = "CONVERT TO?";
 inline constexpr const char* kResult = "RESULT:";
 inline constexpr const char* kInputError = "I N P U T";
 inline constexpr const char* kUp = "\x1b[A";
 
+// What the two history files hold, the quantities' and the targets'.
+using Kept = std::pair<std::string, std::string>;
+
 struct Home {
   TemporaryFolder home;
   std::string folder = home.StateHome() + "/tambrell";
   std::string quantities = folder + "/quantity-history";
   std::string targets = folder + "/target-history";
+  Kept KeptLines() const { return {ReadFile(quantities), ReadFile(targets)}; }
 };
 
 // One run of the program, typed into step by step. `program` is the
@@ -62,6 +67,11 @@ class ProgramRun {
     return std::chrono::duration_cast<std::chrono::milliseconds>(took);
   }
   void Type(std::string_view keys) { terminal_.Type(keys); }
+  // Leaves the dialogue with its exit character.
+  bool Leaves() {
+    Type("/\r");
+    return ExitsCleanly();
+  }
   bool ExitsCleanly() {
     const int status = WaitForChild(child_, std::chrono::seconds(10));
     child_ = -1;

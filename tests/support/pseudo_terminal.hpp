@@ -21,9 +21,14 @@
 #include <thread>
 #include <vector>
 
-#include "temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace tambrell::testing {
+
+// What the runs of the program wait for on its screens: the title of the
+// first screen, with the project's version, and the exchange rate question.
+inline constexpr const char* kTitle = "TAMBRELL (v " TAMBRELL_VERSION ")";
+inline constexpr const char* kRatePrompt = "Input Exchange Rate";
 
 class PseudoTerminal {
  public:

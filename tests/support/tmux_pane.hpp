@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace tambrell::testing {
 
