@@ -21,9 +21,9 @@ void WriteLine(std::FILE* file, const std::string& text) {
 }  // namespace
 
 std::string LineOf(std::string_view cp437) {
-  std::string text = Utf8Of(cp437);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  // A blank is the same byte in both character sets: the trailing ones go
+  // before the rest is converted.
+  return Utf8Of(cp437.substr(0, cp437.find_last_not_of(' ') + 1));
 }
 
 void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }

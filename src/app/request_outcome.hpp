@@ -49,7 +49,7 @@ struct RequestOutcome {
 class RequestListener {
  public:
   virtual ~RequestListener() = default;
-  virtual void Outcome(const RequestOutcome& outcome) = 0;
+  virtual void Outcome(RequestOutcome outcome) = 0;
   // The quantity was taken and "CONVERT TO?" is asked.
   virtual void TargetAsked() {}
   // The exchange-rate question took `rate`; `heldNoNumber` when the reply

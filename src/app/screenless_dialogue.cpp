@@ -8,6 +8,7 @@ namespace tambrell {
 
 std::string TypedFromUtf8(std::string_view utf8) {
   std::string typed;
+  typed.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const char32_t c = DecodeUtf8(utf8, pos);

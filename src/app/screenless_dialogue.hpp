@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/request_outcome.hpp"
@@ -43,9 +44,19 @@ class RequestLineKeys final : public KeySource {
     line_.reset();
     return Key::Char(kEnterCharacter);
   }
+  // The plain characters of the line being typed, up to its first other
+  // character or its end, so that the line is typed in runs, not key by key.
+  std::string_view TakeTypedRun() override {
+    if (singleKey_ || !line_) return {};
+    const std::size_t start = at_;
+    while (at_ < line_->size() && IsPlainTyped((*line_)[at_])) ++at_;
+    return std::string_view(*line_).substr(start, at_ - start);
+  }
   void Expect(Reading reading) override { singleKey_ = reading == Reading::Key; }
 
  private:
+  static bool IsPlainTyped(char c) { return c >= 0x20 && c < 0x7F; }
+
   std::function<std::optional<std::string>()> nextLine_;
   std::optional<std::string> line_;
   std::size_t at_ = 0;
@@ -56,9 +67,9 @@ class RequestLineKeys final : public KeySource {
 // dialogue read no further once a request has come to an outcome.
 class Collector final : public RequestListener, public ScreenlessControl, public AnswerLog {
  public:
-  void Outcome(const RequestOutcome& outcome) override {
-    outcomes.push_back(outcome);
+  void Outcome(RequestOutcome outcome) override {
     if (outcome.kind != OutcomeKind::DialogueCommand) targetPending = false;
+    outcomes.push_back(std::move(outcome));
   }
   void TargetAsked() override {
     targetAsked = true;

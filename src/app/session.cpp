@@ -83,7 +83,7 @@ void Session::RunCycles() {
 }
 
 void Session::Report(RequestOutcome outcome) {
-  if (listener_ != nullptr) listener_->Outcome(outcome);
+  if (listener_ != nullptr) listener_->Outcome(std::move(outcome));
 }
 
 void Session::ReportFailure(std::vector<std::string> message, std::string unknownTerm,
