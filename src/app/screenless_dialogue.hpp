@@ -71,6 +71,7 @@ class Collector final : public RequestListener, public ScreenlessControl, public
     if (outcome.kind != OutcomeKind::DialogueCommand) targetPending = false;
     outcomes.push_back(std::move(outcome));
   }
+  bool WantsAnswerRows() const override { return answerRowsWanted; }
   void TargetAsked() override {
     targetAsked = true;
     targetPending = true;
@@ -104,6 +105,7 @@ class Collector final : public RequestListener, public ScreenlessControl, public
   bool targetPending = false;  // and has had no answer yet
   bool rateHeldNoNumber = false;
   bool oneRequest = false;
+  bool answerRowsWanted = true;  // false for terse answers, which print only their numbers
 };
 
 // The dialogue without a screen, started once with the exchange-rate reply

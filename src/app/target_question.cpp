@@ -122,8 +122,10 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   ShowResult(engine, answer_);
   if (listener_ != nullptr) {  // the rows are built only for someone to read them
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);
-    auto rows = AnswerRows(answer_, state_);
-    outcome.rows.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (listener_->WantsAnswerRows()) {
+      auto rows = AnswerRows(answer_, state_);
+      outcome.rows.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
     outcome.values = {answer_.value};
     outcome.quantityRow = s.LastQuantityText;
     outcome.targetRow = s.LastTargetText;

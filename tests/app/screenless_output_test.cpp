@@ -133,6 +133,36 @@ TEST(OutcomePrinter, ARowIsWrittenAsItsLineWithoutTrailingBlanks) {
   EXPECT_EQ(OutputOf(bytes), GlyphsOneByOne(EveryByte()) + "\n");
 }
 
+// The answer outcomes of the dialogue given `lines` after the default rate.
+std::vector<RequestOutcome> AnswersOf(const std::vector<std::string>& lines, bool rowsWanted) {
+  ScreenlessDialogue dialogue;
+  dialogue.collector.answerRowsWanted = rowsWanted;
+  EXPECT_EQ(dialogue.Start(""), ScreenlessDialogue::StartResult::Started);
+  std::size_t next = 0;
+  dialogue.Read([&]() -> std::optional<std::string> {
+    if (next == lines.size()) return std::nullopt;
+    return lines[next++];
+  });
+  return dialogue.collector.outcomes;
+}
+
+TEST(Collector, AnswersWithoutTheirRowsKeepTheirNumbersAndReading) {
+  const std::vector<std::string> lines = {"10 KILO_METRES", "MILES", "3 FEET", "INCHES"};
+  const std::vector<RequestOutcome> full = AnswersOf(lines, true);
+  const std::vector<RequestOutcome> bare = AnswersOf(lines, false);
+  ASSERT_EQ(full.size(), 2u);
+  ASSERT_EQ(bare.size(), full.size());
+  EXPECT_EQ(bare[1].values, std::vector<double>{36.0});  // 3 feet are 36 inches
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    EXPECT_EQ(full[i].kind, OutcomeKind::Answer);
+    EXPECT_EQ(full[i].rows.size(), 3u);
+    EXPECT_TRUE(bare[i].rows.empty());
+    EXPECT_EQ(bare[i].values, full[i].values);
+    EXPECT_EQ(bare[i].quantityRow, full[i].quantityRow);
+    EXPECT_EQ(bare[i].targetRow, full[i].targetRow);
+  }
+}
+
 TEST(GeneralText, WritesWhatPrintfWritesForEveryDigitCount) {
   const double values[] = {0.0,     -0.0,    1.0,     0.0254,   1e17,    1e-5,    2.5,    0.5,
                            1.0 / 3, -2.0 / 3, 6.02214076e23, 9.999999999999999e22, 123456789012345678.0,
