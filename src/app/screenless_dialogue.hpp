@@ -35,19 +35,19 @@ class RequestLineKeys final : public KeySource {
       singleKey_ = false;
       return Key::Char(kEnterCharacter);
     }
-    if (!line_) {
-      line_ = nextLine_();
-      if (!line_) RaiseEndOfInput();
-      at_ = 0;
+    if (!TakeLine()) {
+      endSeen_ = false;  // the next read asks for lines again
+      RaiseEndOfInput();
     }
     if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));
     line_.reset();
     return Key::Char(kEnterCharacter);
   }
-  // The plain characters of the line being typed, up to its first other
-  // character or its end, so that the line is typed in runs, not key by key.
+  // The plain characters of the line being typed (read first if none is),
+  // up to its first other character or its end, so that the line is typed
+  // in runs, not key by key.
   std::string_view TakeTypedRun() override {
-    if (singleKey_ || !line_) return {};
+    if (singleKey_ || !TakeLine()) return {};
     const std::size_t start = at_;
     while (at_ < line_->size() && IsPlainTyped((*line_)[at_])) ++at_;
     return std::string_view(*line_).substr(start, at_ - start);
@@ -56,11 +56,23 @@ class RequestLineKeys final : public KeySource {
 
  private:
   static bool IsPlainTyped(char c) { return c >= 0x20 && c < 0x7F; }
+  // Whether a line is being typed, reading the next one if need be. When
+  // the lines have ended, they are not asked for again before Next reports
+  // the end.
+  bool TakeLine() {
+    if (!line_ && !endSeen_) {
+      line_ = nextLine_();
+      endSeen_ = !line_;
+      at_ = 0;
+    }
+    return line_.has_value();
+  }
 
   std::function<std::optional<std::string>()> nextLine_;
   std::optional<std::string> line_;
   std::size_t at_ = 0;
   bool singleKey_ = false;  // a one-key question waits
+  bool endSeen_ = false;    // the lines ended, and Next has not said so yet
 };
 
 // What a run of the dialogue came to. With `oneRequest` it lets the

@@ -18,11 +18,12 @@
 namespace tambrell {
 namespace {
 
-// Each line of the script, and the keys Enter ends it with.
-RequestLineKeys KeysOf(const std::vector<std::string>& lines, std::size_t& next) {
-  return RequestLineKeys([&lines, &next]() -> std::optional<std::string> {
-    if (next == lines.size()) return std::nullopt;
-    return lines[next++];
+// The keys that type `lines`, each asked for when wanted; `asked` counts
+// the askings, the one that finds no more lines included.
+RequestLineKeys KeysOf(const std::vector<std::string>& lines, std::size_t& asked) {
+  return RequestLineKeys([&lines, &asked]() -> std::optional<std::string> {
+    if (asked++ >= lines.size()) return std::nullopt;
+    return lines[asked - 1];
   });
 }
 
@@ -30,8 +31,8 @@ RequestLineKeys KeysOf(const std::vector<std::string>& lines, std::size_t& next)
 // and otherwise reads a line, taking runs (when `runs`) as the line editor
 // does: whenever it may, before each key.
 std::vector<Key> ReadAll(const std::vector<std::string>& lines, bool runs, int keyEvery) {
-  std::size_t next = 0;
-  RequestLineKeys keys = KeysOf(lines, next);
+  std::size_t asked = 0;
+  RequestLineKeys keys = KeysOf(lines, asked);
   std::vector<Key> read;
   try {
     for (int n = 1;; ++n) {
@@ -52,6 +53,11 @@ std::vector<Key> ReadAll(const std::vector<std::string>& lines, bool runs, int k
     }
   } catch (const EndOfInputSignal&) {
   }
+  // Every line once, and the end once.
+  EXPECT_EQ(asked, lines.size() + 1);
+  // A later read asks for lines again (the next request's).
+  EXPECT_THROW(keys.Next(true), EndOfInputSignal);
+  EXPECT_EQ(asked, lines.size() + 2);
   return read;
 }
 
@@ -67,13 +73,15 @@ TEST(RequestLineKeys, RunsGiveTheSameKeysAsOneAtATime) {
 }
 
 TEST(RequestLineKeys, ARunStopsAtTheFirstCharacterBeyondAscii) {
-  std::size_t next = 0;
+  std::size_t asked = 0;
   const std::vector<std::string> lines = {"ab\xF8" "cd"};
-  RequestLineKeys keys = KeysOf(lines, next);
+  RequestLineKeys keys = KeysOf(lines, asked);
+  keys.Expect(Reading::Key);
+  EXPECT_EQ(keys.TakeTypedRun(), "");  // a one-key question takes no line
+  EXPECT_EQ(*keys.Next(true), Key::Char(kEnterCharacter));
+  EXPECT_EQ(asked, 0u);
   keys.Expect(Reading::Line);
-  EXPECT_EQ(keys.TakeTypedRun(), "");  // nothing is at hand before the line is read
-  EXPECT_EQ(*keys.Next(true), Key::Char('a'));
-  EXPECT_EQ(keys.TakeTypedRun(), "b");
+  EXPECT_EQ(keys.TakeTypedRun(), "ab");
   EXPECT_EQ(*keys.Next(true), Key::Char(0xF8));
   EXPECT_EQ(keys.TakeTypedRun(), "cd");
   EXPECT_EQ(keys.TakeTypedRun(), "");
