@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures TAMBRELL side by side with GNU units on the same work: start-up to
 # one answer (a dialogue on standard input, and one request on the command
-# line), throughput through standard input, and CPU used while idle. The
+# line), throughput through standard input, and CPU used while idle; and the
+# shell's --batch -t and --plain beside the dialogue's pipe run. The
 # timed starts are also set beside a static C program that prints one line
 # (built here with gcc -static), the floor of what starting a process costs.
 # Installs nothing: it needs the Debian packages units, hyperfine and tmux,
@@ -173,40 +174,11 @@ t_ms, u_ms = (sorted(kept)[len(kept) // 2] for kept in screen_times)
 rows.append(("first screen in a terminal, median ms", t_ms, u_ms, ratio(t_ms, u_ms)))
 
 # 2. Throughput: the same 10,000 conversions, every line different.
-mix = [
-    ("MILES PER HOUR", "miles/hour", "KILO_METRES PER HOUR", "km/hour"),
-    ("FEET", "feet", "METRES", "m"),
-    ("US_GAL", "usgallon", "LITRES", "liter"),
-    ("UKGAL", "brgallon", "MILLI_LITRES", "ml"),
-    ("POUNDS", "lb", "KILO_GRAMS", "kg"),
-    ("OUNCES", "oz", "GRAMS", "g"),
-    ("BTU PER HOUR", "btu/hour", "WATTS", "W"),
-    ("KILOWATTHOURS", "kWh", "MEGA_JOULES", "MJ"),
-    ("ATMOSPHERES", "atm", "POUNDFORCE PER FOOT^2", "lbf/ft^2"),
-    ("PSI", "psi", "KILO_PASCALS", "kPa"),
-    ("INCHES", "inch", "CENTI_METRES", "cm"),
-    ("KNOTS", "knot", "METRES PER SECOND", "m/s"),
-    ("YARDS PER SECOND", "yard/s", "MILES PER HOUR", "mile/hour"),
-    ("ACRES", "acre", "SQUAREMETRES", "m^2"),
-    ("CUBICFEET", "ft^3", "LITRES", "liter"),
-    ("HORSEPOWER", "hp", "KILO_WATTS", "kW"),
-]
 count = 10000
-ours = ["\n"]
-theirs = []
-batch = []  # the same requests, one a line, as `tambrell --batch` reads them
-for i in range(count):
-    a, b, c, d = mix[i % len(mix)]
-    number = f"{1 + i * 0.37:.2f}"
-    ours += [f"{number} {a}\n", f"{c}\n"]
-    theirs += [f"{number} {b}\n", f"{d}\n"]
-    batch.append(f"{number} {a} to {c}\n")
-ours.append("/\n")
-ours_path, theirs_path = os.path.join(work, "ours.txt"), os.path.join(work, "theirs.txt")
-batch_path = os.path.join(work, "batch.txt")
-open(ours_path, "w").writelines(ours)
-open(theirs_path, "w").writelines(theirs)
-open(batch_path, "w").writelines(batch)
+inputs = os.path.join(work, "inputs")
+os.mkdir(inputs)
+subprocess.run([sys.executable, "bench/conversion_inputs.py", str(count), inputs], check=True)
+ours_path, theirs_path = os.path.join(inputs, "dialogue.txt"), os.path.join(inputs, "units.txt")
 # Eleven runs of each, taken in turn so that both see the same load on the
 # machine; the median CPU time of each program. (On a shared virtual machine
 # a single run can take half as long again as the next.)
@@ -220,15 +192,24 @@ rows.append(("throughput, conversions per CPU-second", t_rate, u_rate, ratio(t_r
 t_rss = fresh_peak_rss([tambrell], ours_path)
 u_rss = fresh_peak_rss(["units", "-t"], theirs_path)
 rows.append(("throughput peak resident KiB", t_rss, u_rss, ratio(t_rss, u_rss)))
-# The same requests through --batch --terse, beside units -t on its lines.
-b_cpus = []
+
+# The shell's two ways of reading many requests beside the dialogue's pipe
+# run, on the same 50,000 conversions: --batch -t (one request a line) and
+# --plain (the dialogue's own lines). Eleven runs of each, taken in turn;
+# the median CPU time a conversion. The aim: at most 1.5 times the pipe run.
+shell_count = 50000
+shell_inputs = os.path.join(work, "shell_inputs")
+os.mkdir(shell_inputs)
+subprocess.run([sys.executable, "bench/conversion_inputs.py", str(shell_count), shell_inputs], check=True)
+shell_paths = [("dialogue through a pipe", [tambrell], "dialogue.txt"),
+               ("--batch -t", [tambrell, "--batch", "-t"], "batch.txt"),
+               ("--plain", [tambrell, "--plain"], "plain.txt")]
+shell_cpus = [[] for _ in shell_paths]
 for _ in range(11):
-    b_cpus.append(child_usage([tambrell, "--batch", "--terse"], batch_path)[0])
-    u_cpus.append(child_usage(["units", "-t"], theirs_path)[0])
-b_rate, u_rate = count / sorted(b_cpus)[5], count / sorted(u_cpus)[len(u_cpus) // 2]
-rows.append(("batch throughput, requests per CPU-second", b_rate, u_rate, ratio(b_rate, u_rate)))
-b_rss = fresh_peak_rss([tambrell, "--batch", "--terse"], batch_path)
-rows.append(("batch throughput peak resident KiB", b_rss, u_rss, ratio(b_rss, u_rss)))
+    for (_, args, name), kept in zip(shell_paths, shell_cpus):
+        kept.append(child_usage(args, os.path.join(shell_inputs, name))[0])
+shell_us = [sorted(kept)[5] / shell_count * 1e6 for kept in shell_cpus]
+shell_rows = [(name, us, ratio(us, shell_us[0])) for (name, _, _), us in zip(shell_paths, shell_us)]
 
 # 3. Idle: CPU used in 10 seconds of waiting for input.
 def cpu_ticks(pid):
@@ -275,4 +256,8 @@ print()
 print(f"{'beside the static one-line C program':<42}{'TAMBRELL':>14}{'floor':>14}{'ratio':>10}")
 for name, ours_value, floor_value in floor_rows:
     print(f"{name:<42}{ours_value:>14.2f}{floor_value:>14.2f}{ratio(ours_value, floor_value):>10.3f}")
+print()
+print(f"{'50,000 conversions, CPU microseconds each':<42}{'':>14}{'':>14}{'÷ pipe':>10}")
+for name, us, r in shell_rows:
+    print(f"{name:<42}{us:>14.3f}{'':>14}{r:>10.3f}")
 PY

@@ -14,7 +14,7 @@ std::optional<TypedLineReader::Line> TypedLineReader::Next() {
   Line line;
   int c = 0;
   bool any = false;
-  while ((c = std::getc(in_)) != EOF) {
+  while ((c = getc_unlocked(in_)) != EOF) {  // a stream with one reader: no lock for each byte
     any = true;
     if (c == '\n') break;
     if (c == '\r') {

@@ -1,6 +1,8 @@
 #include "app/outcome_printer.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
@@ -18,15 +20,36 @@ void WriteLine(std::FILE* file, const std::string& text) {
   std::fputc('\n', file);
 }
 
+// LineOf(cp437) and its line end, written straight to the stream rather
+// than built as a text first: answer rows are most of what a long batch
+// writes. A run of plain ASCII is the same bytes in both character sets.
+void WriteRowLine(std::FILE* file, std::string_view cp437) {
+  std::string_view rest = cp437.substr(0, cp437.find_last_not_of(' ') + 1);
+  while (!rest.empty()) {
+    std::size_t run = 0;
+    while (run < rest.size() && rest[run] >= 0x20 && rest[run] < 0x7F) ++run;
+    std::fwrite(rest.data(), 1, run, file);
+    if (run < rest.size()) {
+      const Utf8Glyph& utf8 = kCp437Utf8[static_cast<std::uint8_t>(rest[run])];
+      std::fwrite(utf8.bytes, 1, utf8.length, file);
+      ++run;
+    }
+    rest.remove_prefix(run);
+  }
+  std::fputc('\n', file);
+}
+
 }  // namespace
 
 std::string LineOf(std::string_view cp437) {
-  std::string text = Utf8Of(cp437);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  // A blank is the same byte in both character sets: the trailing ones go
+  // before the rest is converted.
+  return Utf8Of(cp437.substr(0, cp437.find_last_not_of(' ') + 1));
 }
 
 void OutcomePrinter::Output(const std::string& text) { WriteLine(out_, text); }
+
+void OutcomePrinter::OutputRow(std::string_view cp437) { WriteRowLine(out_, cp437); }
 
 // Zero is written without a sign.
 std::string OutcomePrinter::Number(double value) const { return GeneralText(value == 0 ? 0.0 : value, form_.digits); }
@@ -61,8 +84,8 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
       break;
     case OutcomeKind::Answer:
       if (form_.verbose) {
-        Output(LineOf(outcome.quantityRow));
-        Output(LineOf(outcome.targetRow));
+        OutputRow(outcome.quantityRow);
+        OutputRow(outcome.targetRow);
       }
       if (form_.terse) {
         for (const double value : outcome.values) Output(Number(value));
@@ -77,7 +100,7 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
       for (const auto& page : SubjectPages(units, outcome.subject)) {
         if (!first) Output("");
         first = false;
-        for (const std::string& row : page) Output(LineOf(row));
+        for (const std::string& row : page) OutputRow(row);
       }
       return true;
     }
@@ -86,7 +109,7 @@ bool OutcomePrinter::Print(const RequestOutcome& outcome, const UnitDatabase& un
     case OutcomeKind::DialogueCommand:
       return true;
   }
-  for (const PrintedRow& row : outcome.rows) Output(LineOf(row.Text()));
+  for (const PrintedRow& row : outcome.rows) OutputRow(row.Text());
   return true;
 }
 

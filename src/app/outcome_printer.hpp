@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/request_outcome.hpp"
@@ -39,6 +40,8 @@ class OutcomePrinter {
   void Notes(const std::vector<std::string>& notes);
   // One line on standard output, and a number as the command line writes it.
   void Output(const std::string& text);
+  // A row of the screen on standard output, as LineOf gives it.
+  void OutputRow(std::string_view cp437);
   std::string Number(double value) const;
   const Form& form() const { return form_; }
   // One message line on standard error.

@@ -51,9 +51,12 @@ struct RequestOutcome {
 class RequestListener {
  public:
   virtual ~RequestListener() = default;
-  virtual void Outcome(const RequestOutcome& outcome) = 0;
+  virtual void Outcome(RequestOutcome outcome) = 0;
   // The quantity was taken and "CONVERT TO?" is asked.
   virtual void TargetAsked() {}
+  // Whether an answer's rows are read (a terse answer is its number alone):
+  // when not, they are not built.
+  virtual bool WantsAnswerRows() const { return true; }
   // The exchange-rate question took `rate`; `heldNoNumber` when the reply
   // was not blank but held no number, so that the default was taken.
   virtual void ExchangeRateTaken(double /*rate*/, bool /*heldNoNumber*/) {}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/request_outcome.hpp"
@@ -34,32 +35,55 @@ class RequestLineKeys final : public KeySource {
       singleKey_ = false;
       return Key::Char(kEnterCharacter);
     }
-    if (!line_) {
-      line_ = nextLine_();
-      if (!line_) RaiseEndOfInput();
-      at_ = 0;
+    if (!TakeLine()) {
+      endSeen_ = false;  // the next read asks for lines again
+      RaiseEndOfInput();
     }
     if (at_ < line_->size()) return Key::Char(static_cast<std::uint8_t>((*line_)[at_++]));
     line_.reset();
     return Key::Char(kEnterCharacter);
   }
+  // The plain characters of the line being typed (read first if none is),
+  // up to its first other character or its end, so that the line is typed
+  // in runs, not key by key.
+  std::string_view TakeTypedRun() override {
+    if (singleKey_ || !TakeLine()) return {};
+    const std::size_t start = at_;
+    while (at_ < line_->size() && IsPlainTyped((*line_)[at_])) ++at_;
+    return std::string_view(*line_).substr(start, at_ - start);
+  }
   void Expect(Reading reading) override { singleKey_ = reading == Reading::Key; }
 
  private:
+  static bool IsPlainTyped(char c) { return c >= 0x20 && c < 0x7F; }
+  // Whether a line is being typed, reading the next one if need be. When
+  // the lines have ended, they are not asked for again before Next reports
+  // the end.
+  bool TakeLine() {
+    if (!line_ && !endSeen_) {
+      line_ = nextLine_();
+      endSeen_ = !line_;
+      at_ = 0;
+    }
+    return line_.has_value();
+  }
+
   std::function<std::optional<std::string>()> nextLine_;
   std::optional<std::string> line_;
   std::size_t at_ = 0;
   bool singleKey_ = false;  // a one-key question waits
+  bool endSeen_ = false;    // the lines ended, and Next has not said so yet
 };
 
 // What a run of the dialogue came to. With `oneRequest` it lets the
 // dialogue read no further once a request has come to an outcome.
 class Collector final : public RequestListener, public ScreenlessControl, public AnswerLog {
  public:
-  void Outcome(const RequestOutcome& outcome) override {
-    outcomes.push_back(outcome);
+  void Outcome(RequestOutcome outcome) override {
     if (outcome.kind != OutcomeKind::DialogueCommand) targetPending = false;
+    outcomes.push_back(std::move(outcome));
   }
+  bool WantsAnswerRows() const override { return answerRowsWanted; }
   void TargetAsked() override {
     targetAsked = true;
     targetPending = true;
@@ -100,6 +124,7 @@ class Collector final : public RequestListener, public ScreenlessControl, public
   bool targetPending = false;  // and has had no answer yet
   bool rateHeldNoNumber = false;
   bool oneRequest = false;
+  bool answerRowsWanted = true;  // false for terse answers, which print only their numbers
 };
 
 // The dialogue without a screen, started once with the exchange-rate reply

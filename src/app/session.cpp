@@ -79,7 +79,7 @@ void Session::RunCycles() {
 }
 
 void Session::Report(RequestOutcome outcome) {
-  if (listener_ != nullptr) listener_->Outcome(outcome);
+  if (listener_ != nullptr) listener_->Outcome(std::move(outcome));
 }
 
 // Reported before it is shown: showing may wait for a key, and the listener

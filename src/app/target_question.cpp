@@ -1,5 +1,7 @@
 // The second half of a request: "CONVERT TO?", its command words, and the
 // conversion once the target has the quantity's dimensions.
+#include <iterator>
+
 #include "app/command_words.hpp"
 #include "app/dialogue_texts.hpp"
 #include "app/session.hpp"
@@ -115,8 +117,10 @@ Session::TargetNext Session::HandleTargetReply(std::string& reply) {
   ShowResult(engine, answer_);
   if (listener_ != nullptr) {  // the rows are built only for someone to read them
     RequestOutcome outcome = RequestOutcome::Of(OutcomeKind::Answer);
-    const auto rows = AnswerRows(answer_, state_);
-    outcome.rows.assign(rows.begin(), rows.end());
+    if (listener_->WantsAnswerRows()) {
+      auto rows = AnswerRows(answer_, state_);
+      outcome.rows.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
     outcome.values = {answer_.value};
     outcome.quantityRow = s.LastQuantityText;
     outcome.targetRow = s.LastTargetText;

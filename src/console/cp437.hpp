@@ -101,9 +101,18 @@ inline void AppendGlyphUtf8(std::string& out, std::uint8_t glyph) {
 
 // A code-page-437 text in UTF-8: every byte as the glyph it shows.
 inline std::string Utf8Of(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size());
-  for (const char c : cp437) AppendGlyphUtf8(out, static_cast<std::uint8_t>(c));
+  // Room for the longest glyphs first, so that each is written without a
+  // check of the room left.
+  std::string out(3 * cp437.size(), '\0');
+  char* end = out.data();
+  for (const char c : cp437) {
+    const Utf8Glyph utf8 = kCp437Utf8[static_cast<std::uint8_t>(c)];
+    end[0] = utf8.bytes[0];
+    end[1] = utf8.bytes[1];
+    end[2] = utf8.bytes[2];
+    end += utf8.length;
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

@@ -5,8 +5,6 @@
 // text. Texts are built in a stack buffer and copied into the result once.
 #include "console/number_text.hpp"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -283,9 +281,10 @@ std::string NumberToText(float value) {
 }
 
 std::string GeneralText(double value, int digits) {
+  // The same characters as "%.*g" in the C locale (the standard defines
+  // them so), found in a fraction of printf's time.
   char text[40];
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return text;
+  return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
 }
 
 }  // namespace tambrell

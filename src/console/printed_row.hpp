@@ -17,6 +17,12 @@ namespace tambrell {
 class PrintedRow {
  public:
   PrintedRow& Add(std::string_view piece) {
+    if (ends_.empty()) {
+      // A row is about a screen row wide, of a few pieces: its room at once,
+      // not grown piece by piece.
+      text_.reserve(kScreenColumns);
+      ends_.reserve(kPiecesReserved);
+    }
     text_.append(piece);
     ends_.push_back(text_.size());
     return *this;
@@ -35,6 +41,8 @@ class PrintedRow {
   }
 
  private:
+  static constexpr std::size_t kPiecesReserved = 8;
+
   std::string text_;
   std::vector<std::size_t> ends_;  // where each piece ends in text_
 };
