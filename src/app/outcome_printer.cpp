@@ -54,7 +54,9 @@ void OutcomePrinter::OutputRow(std::string_view cp437) { WriteRowLine(out_, cp43
 // Zero is written without a sign.
 std::string OutcomePrinter::Number(double value) const { return GeneralText(value == 0 ? 0.0 : value, form_.digits); }
 
-void OutcomePrinter::Error(const std::string& message) { WriteLine(err_, "tambrell: " + prefix_ + message); }
+void OutcomePrinter::Error(const std::string& message) {
+  WriteLine(err_, "tambrell: " + (errorLine_ == 0 ? "" : "line " + std::to_string(errorLine_) + ": ") + message);
+}
 
 void OutcomePrinter::Notes(const std::vector<std::string>& notes) {
   for (const std::string& note : notes) Error(note);

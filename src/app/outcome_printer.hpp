@@ -3,6 +3,7 @@
 // the message.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,9 +28,9 @@ class OutcomePrinter {
   };
   OutcomePrinter(std::FILE* out, std::FILE* err, Form form) : out_(out), err_(err), form_(form) {}
 
-  // What goes after "tambrell: " on every line of standard error (in a
-  // batch, "line N: ").
-  void SetErrorPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+  // The line of a batch that the errors from now on are about ("line N: "
+  // after "tambrell: "); 0 for none.
+  void SetErrorLine(std::size_t line) { errorLine_ = line; }
 
   // Writes one outcome; false for a failure. `toScale` picks the one value
   // that a terse temperature prints; `suggestion`, when there is one, is
@@ -53,7 +54,7 @@ class OutcomePrinter {
   std::FILE* out_;
   std::FILE* err_;
   Form form_;
-  std::string prefix_;
+  std::size_t errorLine_ = 0;
 };
 
 }  // namespace tambrell

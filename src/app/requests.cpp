@@ -206,7 +206,7 @@ int UsageError(std::FILE* err, const std::string& message) {
 
 // Standard input could not be read to its end.
 int ReadError(OutcomePrinter& printer, int error) {
-  printer.SetErrorPrefix("");
+  printer.SetErrorLine(0);
   printer.Error("read error: " + std::string(std::strerror(error)));
   return 1;
 }
@@ -236,7 +236,10 @@ std::optional<std::string> StartDialogue(ScreenlessDialogue& dialogue, const Com
 struct ScreenlessRun {
   ScreenlessRun(const CommandLine& line, std::FILE* out, std::FILE* err)
       : printer(out, err, {line.terse, line.verbose, line.digits}),
-        usage(StartDialogue(dialogue, line, printer)) {}
+        usage(StartDialogue(dialogue, line, printer)) {
+    // A terse answer prints its number only: its rows need not be built.
+    dialogue.collector.answerRowsWanted = !line.terse;
+  }
 
   OutcomePrinter printer;
   ScreenlessDialogue dialogue;
@@ -267,7 +270,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
     const std::string_view bytes = reader.bytes();
     const std::size_t first = bytes.find_first_not_of(" \t");
     if (first == std::string_view::npos || bytes[first] == '#') continue;
-    printer.SetErrorPrefix("line " + std::to_string(reader.count()) + ": ");
+    printer.SetErrorLine(reader.count());
     RequestResult result;
     if (request->cut) {
       result = RequestResult::Usage("the request is longer than the " + std::to_string(kLongestLine) +
