@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_status.hpp"
+
 namespace tambrell {
 namespace {
 
@@ -124,7 +126,7 @@ std::string ManualPage() {
   return text;
 }
 
-TEST(CommandLineHelp, TheManualPageDescribesEveryOptionAndTheRangeOfDigits) {
+TEST(CommandLineHelp, TheManualPageDescribesEveryOptionTheRangeOfDigitsAndTheStatuses) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
   const std::size_t options = page.find("\n.SH OPTIONS\n");
@@ -143,6 +145,12 @@ TEST(CommandLineHelp, TheManualPageDescribesEveryOptionAndTheRangeOfDigits) {
   EXPECT_NE(section.find(range), std::string::npos) << range;
   const std::string byDefault = "with " + std::to_string(kDefaultDigits) + " significant digits";
   EXPECT_NE(section.find(byDefault), std::string::npos) << byDefault;
+  const std::size_t statuses = page.find("\n.SH EXIT STATUS\n");
+  ASSERT_NE(statuses, std::string::npos);
+  for (const int status : {kStatusAnswered, kStatusFailed, kStatusUsageError}) {
+    const std::string entry = "\n.TP\n.B " + std::to_string(status) + "\n";
+    EXPECT_NE(page.find(entry, statuses), std::string::npos) << entry;
+  }
 }
 
 TEST(CommandLineWords, AnArgumentIsShownWithoutWhatATerminalCouldObey) {
