@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/exit_status.hpp"
 #include "app/program.hpp"
 #include "app/requests.hpp"
 #include "app/shell_completion.hpp"
@@ -35,16 +36,17 @@ int Run(const tambrell::CommandLine& line, tambrell::OutputSink& out) {
     case tambrell::CommandLine::Mode::Dialogue:
       return RunDialogue(line, out);
     case tambrell::CommandLine::Mode::Help:
-      std::fputs(tambrell::kUsageText, stream);
-      return 0;
+      std::fputs(tambrell::UsageText().c_str(), stream);
+      return tambrell::kStatusAnswered;
     case tambrell::CommandLine::Mode::Version:
       std::fputs("tambrell " TAMBRELL_VERSION "\n", stream);
-      return 0;
+      return tambrell::kStatusAnswered;
     case tambrell::CommandLine::Mode::Usage:
-      std::fprintf(stderr, "tambrell: %s\n%s", line.error.c_str(), tambrell::kShortUsage);
-      return 2;
+      return tambrell::ReportUsageError(stderr, line.error);
     case tambrell::CommandLine::Mode::Complete:
-      return tambrell::PrintCompletions(line.operands.front(), stream);
+      // An option's value, a number and the like have no candidates.
+      if (!tambrell::IsCompletedWord(line.operands)) return tambrell::kStatusAnswered;
+      return tambrell::PrintCompletions(line.operands.back(), stream);
     case tambrell::CommandLine::Mode::OneShot:
       return tambrell::RunOneShot(line, stream, stderr);
     case tambrell::CommandLine::Mode::Plain:
@@ -52,7 +54,7 @@ int Run(const tambrell::CommandLine& line, tambrell::OutputSink& out) {
     case tambrell::CommandLine::Mode::Batch:
       return tambrell::RunBatch(line, stdin, stream, stderr);
   }
-  return 1;
+  return tambrell::kStatusFailed;
 }
 
 // The status once standard output is flushed and closed: a write that
@@ -63,14 +65,14 @@ int Finished(int status, tambrell::OutputSink& out) {
   const int error = out.Close();
   if (error == 0) return status;
   if (error != EPIPE) std::fprintf(stderr, "tambrell: write error: %s\n", std::strerror(error));
-  return status == 0 ? 1 : status;
+  return status == tambrell::kStatusAnswered ? tambrell::kStatusFailed : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tambrell::OutputSink out(STDOUT_FILENO);
-  int status = 1;
+  int status = tambrell::kStatusFailed;
   try {
     status = Run(tambrell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), out);
   } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/request_outcome.hpp"
+#include "app/written_digits.hpp"
 #include "units/unit_database.hpp"
 
 namespace tambrell {
@@ -24,7 +25,7 @@ class OutcomePrinter {
   struct Form {
     bool terse = false;    // only the numbers
     bool verbose = false;  // an answer's quantity and target rows first
-    int digits = 15;       // significant digits of the numbers written here
+    int digits = kDefaultDigits;  // significant digits of the numbers written here
   };
   OutcomePrinter(std::FILE* out, std::FILE* err, Form form) : out_(out), err_(err), form_(form) {}
 

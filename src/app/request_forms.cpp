@@ -358,6 +358,11 @@ std::string QuantityCommandError(std::string_view what) {
   return Quoted(what) + " is a command of the dialogue: reuse, clear and exit commands only make sense in the dialogue";
 }
 
+std::string TooLongError(std::string_view what) {
+  return std::string(what) + " is longer than the " + std::to_string(kLongestLine) +
+         " characters a line of the dialogue may hold";
+}
+
 std::string TargetCommandError(std::string_view to) {
   return Quoted(to) + " as TO is a command of the dialogue: reuse, clear, exit and help commands at CONVERT TO? "
                       "only make sense in the dialogue (a help subject alone: tambrell '?3')";
@@ -372,8 +377,7 @@ Request ReadRequest(const std::vector<std::string>& given) {
     std::string& text = std::get<std::string>(typed);
     if (Trimmed(text).empty()) return UsageRefusal{name + " is empty: write the request as WHAT [TO]"};
     if (text.size() > kLongestLine) {
-      return UsageRefusal{name + " is longer than the " + std::to_string(kLongestLine) +
-                          " characters a line of the dialogue may hold"};
+      return UsageRefusal{TooLongError(name)};
     }
     reading.operands.push_back(std::move(text));
   }

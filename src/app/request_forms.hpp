@@ -65,5 +65,8 @@ Request ReadRequest(const std::vector<std::string>& operands);
 std::string TargetCommandError(std::string_view to);
 // The usage error for a command of the dialogue given as WHAT.
 std::string QuantityCommandError(std::string_view what);
+// The usage error for a line longer than the dialogue's, `what` naming it
+// ("operand 2", "the request").
+std::string TooLongError(std::string_view what);
 
 }  // namespace tambrell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_words.hpp"
+#include "app/exit_status.hpp"
 #include "app/line_reader.hpp"
 #include "app/mixed_units.hpp"
 #include "app/request_forms.hpp"
@@ -172,8 +173,7 @@ class RequestRunner {
     const std::optional<std::string> typedTo = to ? std::optional(TypedFromUtf8(*to)) : std::nullopt;
     for (const std::string* line : {&typedWhat, typedTo ? &*typedTo : nullptr}) {
       if (line != nullptr && line->size() > kLongestLine) {
-        return "the request's " + std::string(line == &typedWhat ? "WHAT" : "TO") + " is longer than the " +
-               std::to_string(kLongestLine) + " characters a line of the dialogue may hold";
+        return TooLongError(line == &typedWhat ? "the request's WHAT" : "the request's TO");
       }
     }
     Collector& collector = dialogue_.collector;
@@ -199,16 +199,11 @@ class RequestRunner {
   OutcomePrinter& printer_;
 };
 
-int UsageError(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "tambrell: %s\n%s", message.c_str(), kShortUsage);
-  return 2;
-}
-
 // Standard input could not be read to its end.
 int ReadError(OutcomePrinter& printer, int error) {
   printer.SetErrorLine(0);
   printer.Error("read error: " + std::string(std::strerror(error)));
-  return 1;
+  return kStatusFailed;
 }
 
 // Starts the dialogue with the exchange-rate reply of --rate (Enter for the
@@ -250,16 +245,16 @@ struct ScreenlessRun {
 
 int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err) {
   ScreenlessRun run(line, out, err);
-  if (run.usage) return UsageError(err, *run.usage);
+  if (run.usage) return ReportUsageError(err, *run.usage);
   RequestRunner runner(run.dialogue, run.printer);
   const RequestResult result = runner.Answer(ReadRequest(line.operands));
-  if (result.usage) return UsageError(err, *result.usage);
-  return result.answered ? 0 : 1;
+  if (result.usage) return ReportUsageError(err, *result.usage);
+  return result.answered ? kStatusAnswered : kStatusFailed;
 }
 
 int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
   ScreenlessRun run(line, out, err);
-  if (run.usage) return UsageError(err, *run.usage);
+  if (run.usage) return ReportUsageError(err, *run.usage);
   OutcomePrinter& printer = run.printer;
   RequestRunner runner(run.dialogue, printer);
   TypedLineReader reader(in, kLongestLine);
@@ -273,8 +268,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
     printer.SetErrorLine(reader.count());
     RequestResult result;
     if (request->cut) {
-      result = RequestResult::Usage("the request is longer than the " + std::to_string(kLongestLine) +
-                                    " characters a line of the dialogue may hold");
+      result = RequestResult::Usage(TooLongError("the request"));
     } else {
       const Request read = ReadRequest({std::string(bytes)});
       result = line.terse && std::holds_alternative<HelpRequest>(read)
@@ -287,12 +281,12 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
     allAnswered = result.answered && allAnswered;
   }
   if (reader.readError() != 0) return ReadError(printer, reader.readError());
-  return allAnswered ? 0 : 1;
+  return allAnswered ? kStatusAnswered : kStatusFailed;
 }
 
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err) {
   ScreenlessRun run(line, out, err);
-  if (run.usage) return UsageError(err, *run.usage);
+  if (run.usage) return ReportUsageError(err, *run.usage);
   OutcomePrinter& printer = run.printer;
   ScreenlessDialogue& dialogue = run.dialogue;
   Collector& collector = dialogue.collector;
@@ -321,7 +315,7 @@ int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::
     printer.Error("the input ended before the last request's CONVERT TO? was answered");
     allAnswered = false;
   }
-  return allAnswered ? 0 : 1;
+  return allAnswered ? kStatusAnswered : kStatusFailed;
 }
 
 }  // namespace tambrell

@@ -11,8 +11,8 @@
 
 namespace tambrell {
 
-// Each returns the exit status: 0 when every request was answered, 1 when
-// one failed, 2 for a usage error.
+// Each returns the exit status (see exit_status.hpp): answered when every
+// request was, failed when one failed, or a usage error.
 int RunOneShot(const CommandLine& line, std::FILE* out, std::FILE* err);
 int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunPlainScript(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err);

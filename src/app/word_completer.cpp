@@ -4,13 +4,15 @@
 #include <array>
 
 #include "console/ascii.hpp"
+#include "engine/engine.hpp"
 #include "units/spelling_table.hpp"
 
 namespace tambrell {
 namespace {
 
-constexpr std::array<std::string_view, 10> kCommandWords{"PER",    "HELP",   "EXIT",   "END",     "CLS",
-                                                         "ANSWER", "RESULT", "CELSIUS", "FAHRENHEIT", "HELP2"};
+// Words of the dialogue that are no unit; the scale words come from the
+// engine's table.
+constexpr std::array<std::string_view, 8> kCommandWords{"PER", "HELP", "EXIT", "END", "CLS", "ANSWER", "RESULT", "HELP2"};
 
 }  // namespace
 
@@ -23,6 +25,7 @@ WordCompleter::WordCompleter(const UnitDatabase& units, const std::vector<std::s
   for (const auto& unit : units.units) add(unit.name, false);
   for (auto spelling : spellings) add(spelling, false);
   for (auto command : kCommandWords) add(command, true);
+  for (auto scale : SpelledScaleWords()) add(scale, false);
   std::stable_sort(words_.begin(), words_.end(),
                    [](const Word& a, const Word& b) { return a.upper.size() < b.upper.size(); });
   for (const auto& prefix : units.prefixes) {

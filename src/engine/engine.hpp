@@ -79,6 +79,9 @@ std::optional<TemperatureScale> RecogniseTemperature(std::string_view line);
 // R or RANKINE (the list as ScaleWordList writes it for a message).
 std::optional<TemperatureScale> ScaleNamed(std::string_view word);
 std::string ScaleWordList();
+// The scale words, spelled out, that make a quantity line a temperature
+// when they end it (CELSIUS, FAHRENHEIT): the words Tab offers for scales.
+std::vector<std::string_view> SpelledScaleWords();
 // The letter by which the dialogue reads a temperature in `scale`.
 char ScaleLetter(TemperatureScale scale);
 TemperatureReport ComputeTemperature(std::string_view line, TemperatureScale scale);

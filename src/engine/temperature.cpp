@@ -229,6 +229,14 @@ std::optional<TemperatureScale> ScaleNamed(std::string_view word) {
   return std::nullopt;
 }
 
+std::vector<std::string_view> SpelledScaleWords() {
+  std::vector<std::string_view> words;
+  for (const ScaleWordRow& row : kScaleWords) {
+    if (row.word.size() > 1 && row.lineEnding == row.word) words.push_back(row.word);
+  }
+  return words;
+}
+
 char ScaleLetter(TemperatureScale scale) {
   for (const ScaleWordRow& row : kScaleWords) {
     if (row.scale == scale && row.word.size() == 1) return row.word.front();

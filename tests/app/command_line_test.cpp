@@ -1,11 +1,16 @@
 // The command line as a value: how the words divide into options and
-// operands, and how an argument is shown in a message.
+// operands, what completion offers among them, how an argument is shown in
+// a message, and the help and manual page that describe the options.
 #include "app/command_line.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "app/exit_status.hpp"
 
 namespace tambrell {
 namespace {
@@ -63,9 +68,89 @@ TEST(CommandLineWords, TheCompletionServiceAnswersOnlyToItsWholeNameFirst) {
   EXPECT_EQ(ParseCommandLine({"--complete=kilom"}).mode, CommandLine::Mode::Usage);
   EXPECT_EQ(ParseCommandLine({"-t", "--complete", "kilom"}).mode, CommandLine::Mode::Usage);
   EXPECT_EQ(ParseCommandLine({"--complete"}).mode, CommandLine::Mode::Usage);
-  EXPECT_EQ(ParseCommandLine({"--complete", "a", "b"}).mode, CommandLine::Mode::Usage);
+  // The words before the one to complete come along, for its context.
+  const CommandLine inContext = ParseCommandLine({"--complete", "-r", ""});
+  EXPECT_EQ(inContext.mode, CommandLine::Mode::Complete);
+  EXPECT_EQ(inContext.operands, (Words{"-r", ""}));
   const std::string ambiguous = ParseCommandLine({"--=x"}).error;
   EXPECT_EQ(ambiguous.find("complete"), std::string::npos) << ambiguous;
+}
+
+TEST(CommandLineWords, CompletionOffersNothingWhereTheParserWantsAValueOrAnOperand) {
+  struct Case {
+    Words words;  // the last is the one to complete
+    bool completed;
+  };
+  const Case cases[] = {
+      {{"kilom"}, true},
+      {{"-"}, true},
+      {{"10", "km", "--ver"}, true},       // options may follow operands
+      {{"-r", ""}, false},                 // the rate
+      {{"--rate", "1"}, false},
+      {{"--ra", "1"}, false},              // a prefix of one long option
+      {{"--rate", "=", "1"}, false},       // bash splits --rate=1 at "="
+      {{"--rate", "="}, false},
+      {{"--rate=1", "--ver"}, true},       // the value came with the option
+      {{"-tr", "2"}, false},               // a bundle that ends with -r
+      {{"-r2", "--ver"}, true},            // the value within the bundle
+      {{"-d", "--", "--ver"}, true},       // "--" as the value ends nothing
+      {{"--", "-t"}, false},               // after "--" only operands
+      {{"--", "kilom"}, true},
+      {{"-40"}, false},                    // a number
+      {{"-40", "F", "-"}, true},
+      {{"--complete", "kilom"}, false},    // the completion request's own word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    EXPECT_EQ(IsCompletedWord(c.words), c.completed);
+  }
+}
+
+TEST(CommandLineHelp, EveryOptionHasOneEntryInTheHelp) {
+  const std::string help = UsageText();
+  for (const OptionRow& option : Options()) {
+    const std::string names = option.shortName.empty() ? "      " + std::string(option.longName)
+                                                       : "  " + std::string(option.shortName) + ", " +
+                                                             std::string(option.longName);
+    EXPECT_EQ(help.find("\n" + names + " "), help.rfind("\n" + names + " ")) << names;
+    EXPECT_NE(help.find("\n" + names + " "), std::string::npos) << names;
+  }
+  EXPECT_NE(help.find("(1 to 17, default 15)"), std::string::npos);
+}
+
+// The manual page with its escapes of "-" undone.
+std::string ManualPage() {
+  std::ifstream file(TAMBRELL_MANUAL_PAGE);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+TEST(CommandLineHelp, TheManualPageDescribesEveryOptionTheRangeOfDigitsAndTheStatuses) {
+  const std::string page = ManualPage();
+  ASSERT_FALSE(page.empty());
+  const std::size_t options = page.find("\n.SH OPTIONS\n");
+  ASSERT_NE(options, std::string::npos);
+  const std::string section = page.substr(options, page.find("\n.SH ", options + 1) - options);
+  for (const OptionRow& option : Options()) {
+    // Each option is an entry of its own: ".TP", then its names.
+    const std::string entry = option.shortName.empty()
+                                  ? "\n.TP\n.B " + std::string(option.longName) + "\n"
+                                  : "\n.TP\n.BR " + std::string(option.shortName) + " \", \" " +
+                                        std::string(option.longName);
+    EXPECT_NE(section.find(entry), std::string::npos) << entry;
+  }
+  const std::string range =
+      "significant digits, " + std::to_string(kFewestDigits) + " to " + std::to_string(kMostDigits);
+  EXPECT_NE(section.find(range), std::string::npos) << range;
+  const std::string byDefault = "with " + std::to_string(kDefaultDigits) + " significant digits";
+  EXPECT_NE(section.find(byDefault), std::string::npos) << byDefault;
+  const std::size_t statuses = page.find("\n.SH EXIT STATUS\n");
+  ASSERT_NE(statuses, std::string::npos);
+  for (const int status : {kStatusAnswered, kStatusFailed, kStatusUsageError}) {
+    const std::string entry = "\n.TP\n.B " + std::to_string(status) + "\n";
+    EXPECT_NE(page.find(entry, statuses), std::string::npos) << entry;
+  }
 }
 
 TEST(CommandLineWords, AnArgumentIsShownWithoutWhatATerminalCouldObey) {

@@ -98,6 +98,12 @@ expect_exactly tambrell -4 -- ""
 expect_exactly tambrell -r "" -- ""
 expect_exactly tambrell --rate 1 -- ""
 expect_exactly tambrell --rate = 1 -- ""
+# As the program reads its words: a bundle or a long prefix that ends with
+# a value option waits for the value; the value itself is no option.
+expect_exactly tambrell -tr "" -- ""
+expect_exactly tambrell --dig 3 -- ""
+expect_exactly tambrell -r -- --vers -- --version
+expect_exactly tambrell -r 2 --vers -- --version
 # The program typed with a path is the one asked, even off PATH.
 PATH=/usr/bin:/bin
 expect_exactly "$binary_dir/tambrell" --vers -- --version
