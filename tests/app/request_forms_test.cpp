@@ -24,6 +24,10 @@ std::string Described(const Request& request) {
           return "conversion: " + kind.what + " | " + kind.to;
         } else if constexpr (std::is_same_v<Kind, MixedConversionRequest>) {
           return "mixed: " + kind.what + " | " + kind.units;
+        } else if constexpr (std::is_same_v<Kind, SummedConversionRequest>) {
+          std::string groups;
+          for (const std::string& group : kind.groups) groups += (groups.empty() ? "" : " + ") + group;
+          return "sum: " + groups + " | " + kind.to;
         } else if constexpr (std::is_same_v<Kind, TemperatureRequest>) {
           return "temperature: " + kind.Line() + (kind.to ? std::string(" -> ") + ScaleLetter(*kind.to) : "");
         } else if constexpr (std::is_same_v<Kind, DimensionalityRequest>) {
