@@ -247,8 +247,9 @@ Request MakeSummed(const OperandReading& r) {
   }
   for (const std::string& group : request.groups) {
     if (group.find(' ') == std::string::npos) {
-      // The last word of the operands may have been taken as TO.
-      const std::string taken = &group == &request.groups.back() ? " (and " + Quoted(r.split->to) + " is TO)" : "";
+      // The last word of the operands may have been taken as TO unawares.
+      const bool lastWordTo = r.operands.size() != 2 && !r.loneTo && &group == &request.groups.back();
+      const std::string taken = lastWordTo ? " (and " + Quoted(r.split->to) + " is TO)" : "";
       return UsageRefusal{Quoted(group) + " in " + Quoted(what) + " is a number without units" + taken +
                           ": each group of a quantity is a number and its units, and TO follows "
                           "(tambrell '5 ft 10 in' cm)"};
@@ -276,6 +277,10 @@ Request MakeConversion(const OperandReading& r) {
   return ConversionRequest{std::string(Trimmed(r.split->what)), std::string(Trimmed(r.split->to))};
 }
 
+bool IsMarksWithoutTarget(const OperandReading& r) {
+  return r.operands.size() == 1 && FeetAndInchesMarks(Trimmed(r.joined));
+}
+
 bool Always(const OperandReading&) { return true; }
 Request MakeQuantityOnly(const OperandReading& r) { return QuantityOnlyRequest{std::string(Trimmed(r.joined))}; }
 
@@ -292,6 +297,7 @@ constexpr RequestForm kRequestForms[] = {
     {"a number without units, and a last word", IsNumberWithoutTarget, MissingTarget},
     {"WHAT and TO with units separated by ;", IsMixedTarget, MakeMixed},
     {"WHAT and TO", IsSplit, MakeConversion},
+    {"the marks of feet and inches alone (5'10\")", IsMarksWithoutTarget, MissingTarget},
     {"one word", Always, MakeQuantityOnly},
 };
 // ---------------------------------------------------------------------------
