@@ -20,6 +20,8 @@ class DecimalValue {
   bool IsWhole() const { return exponent_ >= 0 || IsZero(); }
   // The place of the leading digit (2 for 345.6); only for a value not zero.
   int LeadingPlace() const { return exponent_ + static_cast<int>(digits_.size()) - 1; }
+  // The digits from the leading one to the last that is not zero (3 for 0.0304).
+  int SignificantDigits() const { return static_cast<int>(digits_.size()); }
 
   DecimalValue Times(const DecimalValue& other) const;
   // This less `other`, which is not larger.

@@ -51,7 +51,28 @@ std::optional<std::size_t> SuperscriptAt(std::string_view text, std::size_t at) 
   return std::nullopt;
 }
 
+// A number of plain digits, with at most one decimal point.
+bool IsDigitsNumber(std::string_view text) {
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The marks of feet and of inches, each as ASCII and as the prime sign.
+constexpr std::array<std::string_view, 2> kFootMarks = {"'", "\u2032"};
+constexpr std::array<std::string_view, 2> kInchMarks = {"\"", "\u2033"};
+
 std::string WordSignsAsTyped(std::string_view word) {
+  if (const auto marks = FeetAndInchesMarks(word)) return marks->feet + "'" + marks->inches + "\"";
   for (const SignWord& scale : kScaleSigns) {
     if (word == scale.sign) return std::string(scale.written);
   }
@@ -85,6 +106,21 @@ std::string WordSignsAsTyped(std::string_view word) {
 }
 
 }  // namespace
+
+std::optional<FeetAndInches> FeetAndInchesMarks(std::string_view word) {
+  for (const std::string_view inch : kInchMarks) {
+    if (!word.ends_with(inch)) continue;
+    const std::string_view marked = word.substr(0, word.size() - inch.size());
+    for (const std::string_view foot : kFootMarks) {
+      const std::size_t at = marked.find(foot);
+      if (at == std::string_view::npos) continue;
+      const std::string_view feet = marked.substr(0, at);
+      const std::string_view inches = marked.substr(at + foot.size());
+      if (IsDigitsNumber(feet) && IsDigitsNumber(inches)) return FeetAndInches{std::string(feet), std::string(inches)};
+    }
+  }
+  return std::nullopt;
+}
 
 NotationReading ReadNotation(std::string_view unitsText, const UsualSymbolTable& symbols) {
   NotationReading reading;

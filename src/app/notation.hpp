@@ -36,11 +36,21 @@ NotationReading ReadNotation(std::string_view unitsText, const UsualSymbolTable&
 // is, the rest read as units.
 NotationReading ReadQuantityNotation(std::string_view quantity, const UsualSymbolTable& symbols);
 
+// The marks for feet and inches written as one word, NUMBER'NUMBER" (the
+// numbers plain digits, with a decimal point or not; the marks also the prime
+// signs ′ and ″): the two numbers.
+struct FeetAndInches {
+  std::string feet;
+  std::string inches;
+};
+std::optional<FeetAndInches> FeetAndInchesMarks(std::string_view word);
+
 // The signs that have no character on the dialogue's screen, written with
 // those it has, so that nothing of them is lost on the way: "℃" and "℉" as
 // the scale letters (as "°C" and "°F" are), the Greek mu as the micro sign,
 // the ohm and angstrom signs as the letters, a superscript power after a
-// unit as "^" and its digits.
+// unit as "^" and its digits, the prime signs of feet and inches as the
+// marks.
 std::string SignsAsTyped(std::string_view utf8);
 
 }  // namespace tambrell

@@ -190,21 +190,95 @@ bool IsNumberWithoutTarget(const OperandReading& r) {
 }
 Request MissingTarget(const OperandReading&) { return UsageRefusal{"what to convert to is missing (tambrell WHAT TO)"}; }
 
-bool IsMixedTarget(const OperandReading& r) { return r.split && r.split->to.find(';') != std::string::npos; }
-Request MakeMixed(const OperandReading& r) {
-  const std::string_view list = Trimmed(r.split->to);
+// Why a TO of units separated by ";" cannot be read, if it cannot.
+std::optional<std::string> EmptyUnitRefusal(std::string_view list) {
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t end = std::min(list.find(';', start), list.size());
     const std::string_view unit = Trimmed(list.substr(start, end - start));
-    if (unit.empty()) return UsageRefusal{"a unit of " + Quoted(list) + " is empty"};
+    if (unit.empty()) return "a unit of " + Quoted(list) + " is empty";
     start = end + 1;
   }
+  return std::nullopt;
+}
+
+// Whether a word begins as a number does: a digit, after a sign or a
+// decimal point or not.
+bool BeginsAsNumber(std::string_view word) {
+  std::size_t at = word.front() == '+' || word.front() == '-' ? 1 : 0;
+  if (at < word.size() && word[at] == '.') ++at;
+  return at < word.size() && word[at] >= '0' && word[at] <= '9';
+}
+
+// The groups of a quantity, each as typed: one begins at its first word and
+// at every later word that begins as a number does.
+std::vector<std::string> NumberGroups(std::string_view what) {
+  std::vector<std::string> groups;
+  std::size_t start = 0;
+  for (std::size_t at = what.find_first_not_of(' '); at < what.size();) {
+    const std::size_t end = std::min(what.find(' ', at), what.size());
+    if (at > start && BeginsAsNumber(what.substr(at, end - at))) {
+      groups.emplace_back(Trimmed(what.substr(start, at - start)));
+      start = at;
+    }
+    at = std::min(what.find_first_not_of(' ', end), what.size());
+  }
+  groups.emplace_back(Trimmed(what.substr(start)));
+  return groups;
+}
+
+// A quantity whose first group has its units and that has more groups.
+// Two numbers in a row are left to the dialogue, which refuses them, and so
+// is a bracket, within which the dialogue reads a number part across blanks.
+bool IsGroupedQuantity(const OperandReading& r) {
+  if (!r.split) return false;
+  const std::string_view what = Trimmed(r.split->what);
+  if (FeetAndInchesMarks(what)) return true;
+  if (what.find_first_of("()[]{}") != std::string_view::npos) return false;
+  const std::vector<std::string> groups = NumberGroups(what);
+  return groups.size() > 1 && groups.front().find(' ') != std::string::npos;
+}
+Request MakeSummed(const OperandReading& r) {
+  const std::string_view what = Trimmed(r.split->what);
+  SummedConversionRequest request;
+  if (const auto marks = FeetAndInchesMarks(what)) {
+    request.groups = {marks->feet + " Feet", marks->inches + " Inches"};
+  } else {
+    request.groups = NumberGroups(what);
+  }
+  for (const std::string& group : request.groups) {
+    if (group.find(' ') == std::string::npos) {
+      // The last word of the operands may have been taken as TO unawares.
+      const bool lastWordTo = r.operands.size() != 2 && !r.loneTo && &group == &request.groups.back();
+      const std::string taken = lastWordTo ? " (and " + Quoted(r.split->to) + " is TO)" : "";
+      return UsageRefusal{Quoted(group) + " in " + Quoted(what) + " is a number without units" + taken +
+                          ": each group of a quantity is a number and its units, and TO follows "
+                          "(tambrell '5 ft 10 in' cm)"};
+    }
+    if (group.front() == '+' || group.front() == '-') {
+      return UsageRefusal{Quoted(group) + " in " + Quoted(what) +
+                          " has a sign: the groups of a quantity are added, each written without one"};
+    }
+  }
+  request.typed = request.groups;
+  request.to = Trimmed(r.split->to);
+  if (auto refusal = EmptyUnitRefusal(request.to)) return UsageRefusal{std::move(*refusal)};
+  return request;
+}
+
+bool IsMixedTarget(const OperandReading& r) { return r.split && r.split->to.find(';') != std::string::npos; }
+Request MakeMixed(const OperandReading& r) {
+  const std::string_view list = Trimmed(r.split->to);
+  if (auto refusal = EmptyUnitRefusal(list)) return UsageRefusal{std::move(*refusal)};
   return MixedConversionRequest{std::string(Trimmed(r.split->what)), std::string(list)};
 }
 
 bool IsSplit(const OperandReading& r) { return r.split.has_value(); }
 Request MakeConversion(const OperandReading& r) {
   return ConversionRequest{std::string(Trimmed(r.split->what)), std::string(Trimmed(r.split->to))};
+}
+
+bool IsMarksWithoutTarget(const OperandReading& r) {
+  return r.operands.size() == 1 && FeetAndInchesMarks(Trimmed(r.joined));
 }
 
 bool Always(const OperandReading&) { return true; }
@@ -219,9 +293,11 @@ constexpr RequestForm kRequestForms[] = {
     {"NUMBER SCALE [[TO] SCALE]", IsTemperatureShape, MakeTemperature},
     {"NUMBER SCALE [TO] WORD, the word no scale", IsTemperatureToOther, TemperatureToOtherRefusal},
     {"a scale word as TO of anything else", HasScaleTarget, ScaleTargetRefusal},
+    {"WHAT in groups of a number and units (5 ft 10 in, 5'10\"), and TO", IsGroupedQuantity, MakeSummed},
     {"a number without units, and a last word", IsNumberWithoutTarget, MissingTarget},
     {"WHAT and TO with units separated by ;", IsMixedTarget, MakeMixed},
     {"WHAT and TO", IsSplit, MakeConversion},
+    {"the marks of feet and inches alone (5'10\")", IsMarksWithoutTarget, MissingTarget},
     {"one word", Always, MakeQuantityOnly},
 };
 // ---------------------------------------------------------------------------
@@ -307,6 +383,20 @@ std::optional<std::string> Spelled(std::string& line, NotationReader read, std::
   return std::nullopt;
 }
 
+// A TO of one unit, or of units separated by ";", each read alike.
+std::optional<std::string> SpelledUnits(std::string& list) {
+  std::string units;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(';', start), list.size());
+    std::string unit(Trimmed(std::string_view(list).substr(start, end - start)));
+    if (auto refusal = Spelled(unit, ReadNotation, "TO")) return refusal;
+    units += (start == 0 ? "" : ";") + unit;
+    start = end + 1;
+  }
+  list = std::move(units);
+  return std::nullopt;
+}
+
 Request InProgramSpellings(Request request) {
   std::optional<std::string> refusal;
   if (auto* conversion = std::get_if<ConversionRequest>(&request)) {
@@ -314,15 +404,12 @@ Request InProgramSpellings(Request request) {
     if (!refusal) refusal = Spelled(conversion->to, ReadNotation, "TO");
   } else if (auto* mixed = std::get_if<MixedConversionRequest>(&request)) {
     refusal = Spelled(mixed->what, ReadQuantityNotation, "WHAT");
-    std::string units;
-    for (std::size_t start = 0; !refusal && start <= mixed->units.size();) {
-      const std::size_t end = std::min(mixed->units.find(';', start), mixed->units.size());
-      std::string unit(Trimmed(std::string_view(mixed->units).substr(start, end - start)));
-      refusal = Spelled(unit, ReadNotation, "TO");
-      units += (start == 0 ? "" : ";") + unit;
-      start = end + 1;
+    if (!refusal) refusal = SpelledUnits(mixed->units);
+  } else if (auto* summed = std::get_if<SummedConversionRequest>(&request)) {
+    for (std::string& group : summed->groups) {
+      if (!refusal) refusal = Spelled(group, ReadQuantityNotation, "WHAT");
     }
-    mixed->units = std::move(units);
+    if (!refusal) refusal = SpelledUnits(summed->to);
   } else if (auto* dimensions = std::get_if<DimensionalityRequest>(&request)) {
     std::string units = dimensions->line.substr(1);
     refusal = Spelled(units, ReadNotation, "the operand");
@@ -334,6 +421,16 @@ Request InProgramSpellings(Request request) {
   return request;
 }
 
+// Why a TO of one unit, or of units separated by ";", cannot be a target.
+std::optional<std::string> UnitsRefusal(std::string_view list) {
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(';', start), list.size());
+    if (auto refusal = FirstRefusal(kTargetChecks, Trimmed(list.substr(start, end - start)))) return refusal;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 // The request as made, or a usage error for a line of it.
 Request Checked(Request request) {
   std::optional<std::string> refusal;
@@ -342,11 +439,12 @@ Request Checked(Request request) {
     if (!refusal) refusal = FirstRefusal(kTargetChecks, conversion->to);
   } else if (const auto* mixed = std::get_if<MixedConversionRequest>(&request)) {
     refusal = FirstRefusal(kQuantityChecks, mixed->what);
-    for (std::size_t start = 0; !refusal && start <= mixed->units.size();) {
-      const std::size_t end = std::min(mixed->units.find(';', start), mixed->units.size());
-      refusal = FirstRefusal(kTargetChecks, Trimmed(std::string_view(mixed->units).substr(start, end - start)));
-      start = end + 1;
+    if (!refusal) refusal = UnitsRefusal(mixed->units);
+  } else if (const auto* summed = std::get_if<SummedConversionRequest>(&request)) {
+    for (const std::string& group : summed->groups) {
+      if (!refusal) refusal = FirstRefusal(kQuantityChecks, group);
     }
+    if (!refusal) refusal = UnitsRefusal(summed->to);
   }
   if (refusal) return UsageRefusal{std::move(*refusal)};
   return request;

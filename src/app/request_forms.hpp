@@ -25,6 +25,15 @@ struct MixedConversionRequest {
   std::string what;
   std::string units;
 };
+// A quantity written as groups of a number and units (5 ft 10 in, and the
+// marks 5'10"), all of one dimension: their sum. Each group is typed at
+// CONVERT WHAT? as a line of its own; TO is one target, or units separated
+// by ";".
+struct SummedConversionRequest {
+  std::vector<std::string> groups;  // as the dialogue is given them
+  std::vector<std::string> typed;   // as typed, for what a message quotes
+  std::string to;
+};
 // A plain number and a scale, optionally to another scale. Typed as the
 // number and the scale's letter.
 struct TemperatureRequest {
@@ -55,8 +64,9 @@ struct UsageRefusal {
   std::string message;
 };
 
-using Request = std::variant<UsageRefusal, ConversionRequest, MixedConversionRequest, TemperatureRequest,
-                             DimensionalityRequest, HelpRequest, ExchangeRateRequest, QuantityOnlyRequest>;
+using Request = std::variant<UsageRefusal, ConversionRequest, MixedConversionRequest, SummedConversionRequest,
+                             TemperatureRequest, DimensionalityRequest, HelpRequest, ExchangeRateRequest,
+                             QuantityOnlyRequest>;
 
 // The request the operands (UTF-8, as given) make.
 Request ReadRequest(const std::vector<std::string>& operands);

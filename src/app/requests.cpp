@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/command_words.hpp"
+#include "app/dialogue_texts.hpp"
 #include "app/exit_status.hpp"
 #include "app/line_reader.hpp"
 #include "app/mixed_units.hpp"
 #include "app/request_forms.hpp"
 #include "app/outcome_printer.hpp"
 #include "app/screenless_dialogue.hpp"
+#include "app/summed_groups.hpp"
 #include "console/cp437.hpp"
 
 namespace tambrell {
@@ -58,6 +60,8 @@ class RequestRunner {
             return Ask(kind.what, kind.to);
           } else if constexpr (std::is_same_v<Kind, MixedConversionRequest>) {
             return AskMixed(kind.what, kind.units);
+          } else if constexpr (std::is_same_v<Kind, SummedConversionRequest>) {
+            return AskSummed(kind);
           } else if constexpr (std::is_same_v<Kind, TemperatureRequest>) {
             return Ask(kind.Line(), std::nullopt, kind.to);
           } else if constexpr (std::is_same_v<Kind, DimensionalityRequest> || std::is_same_v<Kind, QuantityOnlyRequest>) {
@@ -70,16 +74,101 @@ class RequestRunner {
   }
 
  private:
+  // How the quantity was read, when the quantity is shown otherwise than as
+  // the dialogue read its line, and the notes said before its line was run.
+  struct Shown {
+    std::string quantity;  // code page 437, as the dialogue's rows
+    std::vector<std::string> notes;
+  };
+
   // Runs one request on the dialogue and prints what it came to.
   RequestResult Ask(const std::string& what, const std::optional<std::string>& to,
-                    std::optional<TemperatureScale> toScale = std::nullopt) {
+                    std::optional<TemperatureScale> toScale = std::nullopt, const Shown* shown = nullptr) {
     if (auto usage = Run(what, to)) return RequestResult::Usage(std::move(*usage));
-    printer_.Notes(dialogue_.collector.notes);
+    Collector& collector = dialogue_.collector;
+    printer_.Notes(shown != nullptr ? Gathered(shown->notes, collector.notes) : collector.notes);
+    if (shown != nullptr) {
+      for (RequestOutcome& outcome : collector.outcomes) outcome.quantityRow = shown->quantity;
+    }
     // How the quantity was read, when the request failed after it.
-    if (printer_.form().verbose && dialogue_.collector.targetAsked && Failed(dialogue_.collector)) {
-      printer_.Output(LineOf(dialogue_.state().LastQuantityText));
+    if (printer_.form().verbose && collector.targetAsked && Failed(collector)) {
+      printer_.Output(LineOf(shown != nullptr ? shown->quantity : dialogue_.state().LastQuantityText));
     }
     return PrintCollected(what, toScale);
+  }
+
+  // The notes of both, each once, in order.
+  static std::vector<std::string> Gathered(std::vector<std::string> notes, const std::vector<std::string>& more) {
+    for (const std::string& note : more) {
+      if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+    }
+    return notes;
+  }
+
+  // Whether the request just run failed because its quantity and its
+  // target are of different dimensions.
+  bool DimensionsDiffered() const {
+    const Collector& collector = dialogue_.collector;
+    if (!collector.targetAsked) return false;
+    for (const RequestOutcome& outcome : collector.outcomes) {
+      for (const std::string& row : outcome.message) {
+        if (outcome.kind == OutcomeKind::Failure && row.find(Trimmed(texts::kDimensionIncompatibility)) != std::string::npos) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // A quantity written in groups of a number and units. The dialogue
+  // converts each group, as its own line, to the units of a group: those of
+  // the last group first, as a finer unit holds the coarser ones in whole
+  // numbers, then of each group before, until the values are short decimals
+  // and so exact (else the units in which they are shortest are kept). Their
+  // exact sum in those units is then answered as one quantity.
+  RequestResult AskSummed(const SummedConversionRequest& request) {
+    const std::vector<std::string>& groups = request.groups;
+    std::vector<std::string> units;  // of each group: the group without its number
+    for (const std::string& group : groups) units.emplace_back(Trimmed(std::string_view(group).substr(group.find(' '))));
+    Shown shown;
+    std::size_t chosen = groups.size() - 1;
+    std::vector<DecimalValue> chosenValues;
+    int fewestDigits = 0;
+    for (std::size_t j = groups.size(); j-- > 0;) {
+      std::vector<DecimalValue> values;
+      for (std::size_t k = 0; k < groups.size(); ++k) {
+        if (auto usage = Run(groups[k], units[j])) return RequestResult::Usage(std::move(*usage));
+        shown.notes = Gathered(std::move(shown.notes), dialogue_.collector.notes);
+        const RequestOutcome* answer = CollectedAnswer();
+        if (answer == nullptr && DimensionsDiffered()) {
+          return RequestResult::Usage(Quoted(request.typed[k]) + " and " + Quoted(request.typed[j]) +
+                                      " are of different dimensions: the groups of a quantity are added, so "
+                                      "they measure one thing");
+        }
+        if (answer == nullptr) {
+          printer_.Notes(shown.notes);
+          return PrintCollected(groups[k]);
+        }
+        const double value = answer->values.front();
+        if (!std::isfinite(value) || value < 0) {
+          printer_.Notes(shown.notes);
+          printer_.Error(Quoted(request.typed[k]) + (value < 0 ? " is less than zero" : " is out of the range of numbers"));
+          return {false, std::nullopt};
+        }
+        if (j + 1 == groups.size()) shown.quantity += (k == 0 ? "" : " + ") + answer->quantityRow;
+        values.push_back(CarriedValue(value));
+      }
+      const int digits = LongestDigits(values);
+      if (chosenValues.empty() || digits < fewestDigits) {
+        chosen = j;
+        chosenValues = std::move(values);
+        fewestDigits = digits;
+      }
+      if (fewestDigits <= kShortDigits) break;
+    }
+    const std::string sum = SumText(chosenValues) + " " + units[chosen];
+    if (request.to.find(';') != std::string::npos) return AskMixed(sum, request.to, &shown);
+    return Ask(sum, request.to, std::nullopt, &shown);
   }
 
   // The outcomes of the request just run.
@@ -103,7 +192,7 @@ class RequestRunner {
   // The quantity in units separated by ";", each found as a request of its
   // own: the quantity in that unit, one of the unit before in it, and the
   // unit's singular and plural texts, which the answers for 1 and 2 show.
-  RequestResult AskMixed(const std::string& what, const std::string& list) {
+  RequestResult AskMixed(const std::string& what, const std::string& list, const Shown* shown = nullptr) {
     std::vector<std::string> units;
     for (std::size_t start = 0; start <= list.size();) {
       const std::size_t end = std::min(list.find(';', start), list.size());
@@ -115,7 +204,7 @@ class RequestRunner {
     std::vector<MixedUnit> mixed;
     std::vector<std::string> singular;
     std::vector<std::string> plural;
-    std::vector<std::string> notes;
+    std::vector<std::string> notes = shown != nullptr ? shown->notes : std::vector<std::string>{};
     std::string quantityRow;
     for (std::size_t k = 0; k < units.size(); ++k) {
       const std::string& unit = units[k];
@@ -128,7 +217,7 @@ class RequestRunner {
         printer_.Notes(notes);
         return PrintCollected(what);
       }
-      if (k == 0) quantityRow = answer->quantityRow;
+      if (k == 0) quantityRow = shown != nullptr ? shown->quantity : answer->quantityRow;
       MixedUnit& part = mixed.emplace_back();
       part.quantity = answer->values.front();
       // A unit that converts the quantity converts its own counts too.

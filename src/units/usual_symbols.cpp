@@ -149,6 +149,9 @@ constexpr CustomarySymbol kCustomarySymbols[] = {
     {"ac", "Acre"},
     {"cc", "CubicCentiMetre"},
     {"ch", "", "Link", "the chain, which the program does not have (a chain is 100 Link)"},
+    // Kitchen measures, read (with their notes) as the tables read the words.
+    {"tbsp", "Tablespoon"},
+    {"tsp", "Teaspoon"},
     // Mass.
     {"lb", "Pound"},
     {"lbs", "Pound"},

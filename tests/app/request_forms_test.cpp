@@ -24,6 +24,10 @@ std::string Described(const Request& request) {
           return "conversion: " + kind.what + " | " + kind.to;
         } else if constexpr (std::is_same_v<Kind, MixedConversionRequest>) {
           return "mixed: " + kind.what + " | " + kind.units;
+        } else if constexpr (std::is_same_v<Kind, SummedConversionRequest>) {
+          std::string groups;
+          for (const std::string& group : kind.groups) groups += (groups.empty() ? "" : " + ") + group;
+          return "sum: " + groups + " | " + kind.to;
         } else if constexpr (std::is_same_v<Kind, TemperatureRequest>) {
           return "temperature: " + kind.Line() + (kind.to ? std::string(" -> ") + ScaleLetter(*kind.to) : "");
         } else if constexpr (std::is_same_v<Kind, DimensionalityRequest>) {
@@ -105,6 +109,42 @@ TEST(RequestForms, WordsThatFitNoFormAreAUsageErrorThatShowsTheForm) {
       {{"1.8 m", "feet;cls"}, "usage: 'cls' as TO is a command"},
       {{"10 km", " "}, "usage: operand 2 is empty"},
       {{"10 km" + std::string(1600, ' '), "miles"}, "usage: operand 1 is longer than the 1600 characters"},
+  });
+}
+
+// Several groups of a number and units are one quantity, their sum: each
+// group is kept as its own line, and a WHAT that could be read otherwise is
+// refused with the form to write.
+TEST(RequestForms, GroupsOfANumberAndUnitsAreOneQuantity) {
+  ExpectEachReading({
+      {{"5 ft 10 in", "cm"}, "sum: 5 Foot + 10 Inch | CentiMetre"},
+      {{"5", "ft", "10", "in", "cm"}, "sum: 5 Foot + 10 Inch | CentiMetre"},
+      {{"5 ft  10 in to cm"}, "sum: 5 Foot + 10 Inch | CentiMetre"},
+      {{"1 h 30 min", "minutes"}, "sum: 1 Hour + 30 Minute | minutes"},
+      {{"2 pounds 3.5 ounces", "grams"}, "sum: 2 pounds + 3.5 ounces | grams"},
+      {{"1 mi 2 yd 3 ft", "m"}, "sum: 1 Mile + 2 Yard + 3 Foot | Metre"},
+      {{"1,000 ft 10 in", "m"}, "sum: 1,000 Foot + 10 Inch | Metre"},
+      {{"5 ft 10 in", "feet;inches"}, "sum: 5 Foot + 10 Inch | feet;inches"},
+      {{"1 km/h 2 m/s", "m/s"}, "sum: 1 KiloMetre PER Hour + 2 Metre PER Second | Metre PER Second"},
+      // The marks of feet and inches, as ASCII or as the prime signs.
+      {{"5'10\"", "cm"}, "sum: 5 Feet + 10 Inches | CentiMetre"},
+      {{"5.5'3.25\" cm"}, "sum: 5.5 Feet + 3.25 Inches | CentiMetre"},
+      {{"5\u203210\u2033", "cm"}, "sum: 5 Feet + 10 Inches | CentiMetre"},
+      {{"5'10\""}, "usage: what to convert to is missing"},
+      // Two numbers in a row, and a number part with brackets, are the
+      // dialogue's to read, as before.
+      {{"1 5 km", "miles"}, "conversion: 1 5 KiloMetre | miles"},
+      {{"(1 + 2) ft", "in"}, "conversion: (1 + 2) Foot | Inch"},
+      // A group without units, or with a sign, could be read two ways.
+      {{"5 ft 10", "cm"}, "usage: '10' in '5 ft 10' is a number without units: each group"},
+      {{"5 ft 10 in"}, "usage: '10' in '5 ft 10' is a number without units (and 'in' is TO)"},
+      {{"5 ft -10 in", "cm"}, "usage: '-10 in' in '5 ft -10 in' has a sign"},
+      {{"5 ft 10 in", "cm;"}, "usage: a unit of 'cm;' is empty"},
+      // Each group is a line of its own, checked as one.
+      {{"5 ft 10,5 in", "cm"}, "usage: '10,5' would be read as 105"},
+      {{"5 ft 10 F", "cm"}, "usage: 'F' at the end of '10 F' would make it a temperature"},
+      {{"5 ft 10 in", "C"}, "usage: 'C' names a temperature scale"},
+      {{"1 kt 2 mph", "m/s"}, "usage: 'kt' is the symbol of the knot or the kilotonne"},
   });
 }
 

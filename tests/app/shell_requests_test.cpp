@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -135,6 +137,87 @@ TEST(ShellRequests, VerboseShowsHowTheQuantityWasReadWhenTheRequestFails) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "10 KiloMetres\n");
   EXPECT_EQ(run.err, "tambrell: DISTANCE Dimension incompatibility\ntambrell: MASS Dimension incompatibility\n");
+}
+
+// Mixed parts add up to the quantity: a WHAT of two groups gets the answer
+// of one request for their sum, worked out here in the finer unit.
+TEST(ShellRequests, GroupsOfAQuantityGetTheAnswerOfTheirSum) {
+  struct UnitPair {
+    std::string coarse;
+    std::string fine;
+    int finePerCoarse;
+    std::string to;
+  };
+  const UnitPair pairs[] = {
+      {"ft", "in", 12, "cm"},    {"lb", "oz", 16, "grams"}, {"h", "min", 60, "s"},
+      {"yd", "ft", 3, "metres"}, {"mi", "yd", 1760, "km"},  {"d", "h", 24, "weeks"},
+  };
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> coarseCount(1, 999);
+  std::uniform_int_distribution<int> fineQuarters(0, 4000);
+  for (int round = 0; round < 40; ++round) {
+    const UnitPair& pair = pairs[static_cast<std::size_t>(round) % std::size(pairs)];
+    const int coarse = coarseCount(random);
+    const int quarters = fineQuarters(random);
+    // A number of quarters written exactly as a decimal.
+    const auto decimal = [](long long count) {
+      static constexpr const char* kFractions[] = {"", ".25", ".5", ".75"};
+      return std::to_string(count / 4) + kFractions[count % 4];
+    };
+    const std::string groups =
+        std::to_string(coarse) + " " + pair.coarse + " " + decimal(quarters) + " " + pair.fine;
+    const std::string sum = decimal(4LL * coarse * pair.finePerCoarse + quarters) + " " + pair.fine;
+    for (const bool terse : {false, true}) {
+      SCOPED_TRACE(groups + " = " + sum + (terse ? " terse" : ""));
+      const std::vector<std::string> options = terse ? std::vector<std::string>{"-t"} : std::vector<std::string>{};
+      std::vector<std::string> asGroups = options;
+      std::vector<std::string> asSum = options;
+      asGroups.insert(asGroups.end(), {groups, pair.to});
+      asSum.insert(asSum.end(), {sum, pair.to});
+      const ShellRun summed = OneShot(asGroups);
+      const ShellRun single = OneShot(asSum);
+      EXPECT_EQ(summed.status, 0) << summed.err;
+      EXPECT_EQ(summed.out, single.out);
+      EXPECT_EQ(summed.err, single.err);
+    }
+  }
+}
+
+TEST(ShellRequests, GroupsOfAQuantityAreExactAndShownAsTheDialogueReadEach) {
+  // 5 ft 10 in = 70 in = 70 x 2.54 cm; 2 lb 3 oz = 35 oz = 35 x 28.349523125 g;
+  // 1 m 3 ft = 1 m + 0.9144 m; 5'10" as 5 ft 10 in.
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-t", "5 ft 10 in", "cm"}, "177.8\n"},
+      {{"-t", "2 lb 3 oz", "grams"}, "992.233309375\n"},
+      {{"-t", "1 h 30 min", "minutes"}, "90\n"},
+      {{"-t", "1 m 3 ft", "cm"}, "191.44\n"},
+      {{"-t", "5'10\"", "cm"}, "177.8\n"},
+      {{"-t", "5 ft 10 in", "feet;inches"}, "5;10\n"},
+      {{"-v", "5\u203210\u2033", "cm"},
+       "5 Feet + 10 Inches\nCentiMetres\n"
+       " RESULT:   177.8  CentiMetres, (\u00B1Absolutely or effectively so);\n"
+       "     or:  1.778 000 E+02  CentiMetres,  (Single Precision);\n"
+       "      x:  177.8 CentiMetres,  (RAW answer!).\n"},
+      {{"-v", "5 ft 10 in", "feet;inches"}, "5 Feet + 10 Inches\nFeet;Inches\n5 Feet + 10 Inches\n"},
+  };
+  for (const auto& [arguments, out] : cases) {
+    SCOPED_TRACE(arguments[1]);
+    const ShellRun run = OneShot(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(ShellRequests, GroupsOfDifferentDimensionsAreAUsageErrorNamingThem) {
+  const ShellRun run = OneShot({"5 ft 3 kg 2 in", "cm"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("tambrell: '3 kg' and '2 in' are of different dimensions")) << run.err;
+  // A group the dialogue cannot read fails as that line does.
+  const ShellRun unknown = OneShot({"5 ft 10 xyz", "cm"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, "tambrell: Undefined prefix OR unit within last input ` ... ?xyz? ...'\n");
 }
 
 TEST(ShellRequests, AnOptionIsJudgedByWhetherItWasGivenNotByItsValue) {

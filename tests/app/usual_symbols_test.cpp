@@ -116,6 +116,10 @@ const SizeCase kSizeCases[] = {
     {"l", 1e-3, {3}},
     {"mL", 1e-6, {3}},
     {"ml", 1e-6, {3}},
+    // The kitchen symbols as the words are read: the Canadian tablespoon
+    // (14.21 mL) and the US teaspoon (4.93 mL), as the unit records size them.
+    {"tbsp", 14.21e-6, {3}},
+    {"tsp", 4.93e-6, {3}},
     {"dL", 1e-4, {3}},
     {"t", 1e3, {0, 1}},
     {"Mt", 1e9, {0, 1}},

@@ -190,6 +190,19 @@ TEST(CommandLine, AnUnknownUnitIsFollowedByTheSpellingsTheProgramTakes) {
        2},
       // The program's own spellings: 60 x 1.609344 km.
       {{"-t", "60", "MILES PER HOUR", "KILO_METRES PER HOUR"}, "96.56064\n", "", 0},
+      // A slash between units divides: 1 m/s² in ft/s² (0.3048 m), 1 W/m² in W/cm².
+      {{"-t", "1", "m/s\u00B2", "ft/s\u00B2"}, "3.28083989501312\n", "", 0},
+      {{"-t", "1 W/m\u00B2", "W/cm\u00B2"}, "0.0001\n", "", 0},
+      {{"-t", "100 km/h", "m/s"}, "27.7777777777778\n", "", 0},
+      // Groups of a number and units add up: 5 ft 10 in = 70 x 2.54 cm,
+      // 2 lb 3 oz = 35 x 28.349523125 g, 1 h 30 min = 90 min, 5'10" = 70 in.
+      {{"-t", "5 ft 10 in", "cm"}, "177.8\n", "", 0},
+      {{"-t", "2 lb 3 oz", "grams"}, "992.233309375\n", "", 0},
+      {{"-t", "1 h 30 min", "minutes"}, "90\n", "", 0},
+      {{"-t", "5'10\"", "cm"}, "177.8\n", "", 0},
+      {{"-t", "5\u203210\u2033 in"}, "70\n", "", 0},
+      {{"-t", "1 km 1 m/s", "m"}, "", "tambrell: '1 km' and '1 m/s' are of different dimensions", 2},
+      {{"-t", "5 ft 10", "cm"}, "", "tambrell: '10' in '5 ft 10' is a number without units", 2},
   };
   for (const CommandCase& c : cases) {
     std::string shown;

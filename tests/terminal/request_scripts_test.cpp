@@ -57,6 +57,24 @@ TEST(RequestScripts, ABatchReadsUsualSymbolsSignsAndSlashes) {
   EXPECT_EQ(run.err, "tambrell: line 6: 'kt' is the symbol of the knot or the kilotonne: write Knot or KiloTonne\n");
 }
 
+// Groups of a number and units add up on a request line as in operands.
+TEST(RequestScripts, ABatchAddsUpTheGroupsOfAQuantity) {
+  const CommandRun run = RunCommand({"--batch", "-t"},
+                                    "5 ft 10 in cm\n"
+                                    "5'10\" to cm\n"
+                                    "2 lb 3 oz grams\n"
+                                    "1 mi 10 yd 2 ft m\n"
+                                    "5 ft 10 in feet;inches\n"
+                                    "1 h 30 min 1 kg s\n"
+                                    "1 km/h 1 m/s m/s\n");
+  EXPECT_EQ(run.status, 1);
+  // 70 x 2.54 cm; 35 x 28.349523125 g; 1609.344 + 9.144 + 0.6096 m;
+  // 1000/3600 + 1 m/s = 1.2777... m/s.
+  EXPECT_EQ(run.out, "177.8\n177.8\n992.233309375\n1619.0976\n5;10\n\n1.27777777777778\n");
+  EXPECT_EQ(run.err.substr(0, run.err.find(':', 20)),
+            "tambrell: line 6: '1 h' and '1 kg' are of different dimensions");
+}
+
 TEST(RequestScripts, ABatchGivesTheSameRowsAsTheSameRequestsFromTheShell) {
   const std::vector<std::string> requests = {
       "62 miles per hour to kilo_metres per hour", "1 KILOWATT HOUR WATT_SECOND", "-40 F", "100 C F", "?3",
