@@ -14,10 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/command_line.hpp"
-#include "app/request_forms.hpp"
-#include "app/requests.hpp"
-#include "app/shell_completion.hpp"
+#include "shell/command_line.hpp"
+#include "shell/request_forms.hpp"
+#include "shell/requests.hpp"
+#include "shell/shell_completion.hpp"
 #include "console/utf8.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <random>
 
-#include "app/program.hpp"
+#include "dialogue/program.hpp"
 #include "console/console.hpp"
 #include "console/control_flow.hpp"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.hpp"
-#include "app/exit_status.hpp"
-#include "app/program.hpp"
-#include "app/requests.hpp"
-#include "app/shell_completion.hpp"
+#include "shell/command_line.hpp"
+#include "shell/exit_status.hpp"
+#include "dialogue/program.hpp"
+#include "shell/requests.hpp"
+#include "shell/shell_completion.hpp"
 #include "console/output_sink.hpp"
 #include "terminal/run_modes.hpp"
 

@@ -27,4 +27,24 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
+std::string TypedFromUtf8(std::string_view utf8) {
+  std::string typed;
+  typed.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    // Printable ASCII is the same byte in both: a run of it in one piece.
+    const std::size_t plain = pos;
+    while (pos < utf8.size() && utf8[pos] >= 0x20 && utf8[pos] < 0x7F) ++pos;
+    typed.append(utf8.substr(plain, pos - plain));
+    if (pos == utf8.size()) break;
+    const char32_t c = DecodeUtf8(utf8, pos);
+    if (c >= 0x20 && c < 0x7F) {
+      typed.push_back(static_cast<char>(c));
+    } else if (const auto byte = UnicodeToCp437(c); byte && *byte >= 0x80) {
+      typed.push_back(static_cast<char>(*byte));
+    }
+  }
+  return typed;
+}
+
 }  // namespace tambrell

@@ -149,4 +149,9 @@ consteval Cp437Literal<N> Cp(const char (&utf8)[N]) {
 // Converts a code-page-437 text to UTF-8 (for transcripts and the terminal).
 std::string Cp437ToUtf8(std::string_view cp437);
 
+// A line as typed, from UTF-8: every character the screen can show, as its
+// code-page-437 byte; control characters and what the screen cannot show
+// are left out, as a keyboard would never give them.
+std::string TypedFromUtf8(std::string_view utf8);
+
 }  // namespace tambrell

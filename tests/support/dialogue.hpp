@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/program.hpp"
+#include "dialogue/program.hpp"
 #include "console/control_flow.hpp"
 #include "support/scripted_keys.hpp"
 
