@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "shell/screenless_dialogue.hpp"
+#include "support/screenless_outcomes.hpp"
 
 namespace tambrell {
 namespace {
 
-// The outcomes of the lines given one by one to a dialogue without a screen.
-std::vector<RequestOutcome> OutcomesOf(const std::vector<std::string>& lines) {
-  ScreenlessDialogue dialogue;
-  EXPECT_EQ(dialogue.Start(""), ScreenlessDialogue::StartResult::Started);
-  std::size_t next = 0;
-  dialogue.Read([&]() -> std::optional<std::string> {
-    if (next == lines.size()) return std::nullopt;
-    return lines[next++];
-  });
-  return dialogue.collector.outcomes;
-}
+using testing::OutcomesOf;
 
 TEST(Refusals, EachIsOneFailureAndTheDialogueGoesOnWhereItShould) {
   struct Case {

@@ -12,6 +12,7 @@
 
 #include "shell/outcome_printer.hpp"
 #include "shell/screenless_dialogue.hpp"
+#include "support/screenless_outcomes.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
 
@@ -141,23 +142,10 @@ TEST(OutcomePrinter, ARowIsWrittenAsItsLineWithoutTrailingBlanks) {
   EXPECT_EQ(OutputOf(bytes), GlyphsOneByOne(EveryByte()) + "\n");
 }
 
-// The answer outcomes of the dialogue given `lines` after the default rate.
-std::vector<RequestOutcome> AnswersOf(const std::vector<std::string>& lines, bool rowsWanted) {
-  ScreenlessDialogue dialogue;
-  dialogue.collector.answerRowsWanted = rowsWanted;
-  EXPECT_EQ(dialogue.Start(""), ScreenlessDialogue::StartResult::Started);
-  std::size_t next = 0;
-  dialogue.Read([&]() -> std::optional<std::string> {
-    if (next == lines.size()) return std::nullopt;
-    return lines[next++];
-  });
-  return dialogue.collector.outcomes;
-}
-
 TEST(Collector, AnswersWithoutTheirRowsKeepTheirNumbersAndReading) {
   const std::vector<std::string> lines = {"10 KILO_METRES", "MILES", "3 FEET", "INCHES"};
-  const std::vector<RequestOutcome> full = AnswersOf(lines, true);
-  const std::vector<RequestOutcome> bare = AnswersOf(lines, false);
+  const std::vector<RequestOutcome> full = testing::OutcomesOf(lines, true);
+  const std::vector<RequestOutcome> bare = testing::OutcomesOf(lines, false);
   ASSERT_EQ(full.size(), 2u);
   ASSERT_EQ(bare.size(), full.size());
   EXPECT_EQ(bare[1].values, std::vector<double>{36.0});  // 3 feet are 36 inches
