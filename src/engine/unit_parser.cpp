@@ -188,7 +188,7 @@ class SpecParser {
         resolved.unit = context_.units.FindUnit(term_);
         if (resolved.unit >= 0) break;
         const int prefix = prefixes < kMaxPrefixesPerTerm ? context_.units.FindLongestPrefix(term_) : -1;
-        if (prefix < 0) UndefinedError(name, rest);
+        if (prefix < 0) UndefinedError(name, powerText, rest);
         const PrefixRecord& record = context_.units.prefixes[static_cast<std::size_t>(prefix)];
         resolved.prefixProduct = checked::Multiply(resolved.prefixProduct, record.value);
         prefixText_ += LongPrefixSpelling(record.spelling);
@@ -280,20 +280,23 @@ class SpecParser {
 
   // The message quotes what is left of the term, or the term as typed when
   // nothing is left (a one-letter term that lost its S).
-  [[noreturn]] void UndefinedError(std::string_view typed, std::string_view rest) {
+  [[noreturn]] void UndefinedError(std::string_view typed, std::string_view powerText,
+                                   std::string_view rest) {
     FailRequest(FailureKind::UndefinedUnit,
                 {std::string(Cp("Undefined prefix OR unit within last input ` ... ?").view())
                      .append(term_.empty() ? typed : std::string_view(term_))
                      .append(rest)
                      .append(Cp("? ...'").view())},
-                term_, std::string(typed), WantedDimensions(rest));
+                term_, std::string(typed), WantedDimensions(powerText, rest));
   }
 
   // On the target side, the exponents a unit in place of the failed term
   // would need for the request to balance: what the source and the terms
-  // before left, less what the terms after give. Nothing when a later term
-  // is not read either, or the exponents do not come out whole.
-  std::optional<std::array<std::int16_t, 7>> WantedDimensions(std::string_view rest) const {
+  // before left, less what the terms after give, taken out of the failed
+  // term's own power. Nothing when a later term is not read either, or the
+  // exponents do not come out whole.
+  std::optional<std::array<std::int16_t, 7>> WantedDimensions(std::string_view powerText,
+                                                              std::string_view rest) const {
     if (source_) return std::nullopt;
     std::array<int, 7> left{};
     for (std::size_t i = 0; i < left.size(); ++i) left[i] = state_.dimensionBalance[i];
@@ -318,10 +321,17 @@ class SpecParser {
       if (!dims || power != std::round(power)) return std::nullopt;
       for (std::size_t i = 0; i < left.size(); ++i) left[i] -= (*dims)[i] * static_cast<int>(power) * sign;
     }
-    // The failed term, to the first power: its exponents with the target's
-    // sign must cancel what is left.
+    // The failed term's exponents times its power and the target's sign
+    // must cancel what is left.
+    const double ownPower = powerText.empty() ? 1 : TextToNumber(powerText.substr(1));
+    // A power beyond the exponents' own range is not weighed.
+    if (ownPower != std::round(ownPower) || ownPower == 0 || std::fabs(ownPower) > 32767) return std::nullopt;
+    const int power = static_cast<int>(ownPower) * sign_;
     std::array<std::int16_t, 7> wanted{};
-    for (std::size_t i = 0; i < wanted.size(); ++i) wanted[i] = static_cast<std::int16_t>(left[i] * sign_);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      if (left[i] % power != 0) return std::nullopt;
+      wanted[i] = static_cast<std::int16_t>(left[i] / power);
+    }
     return wanted;
   }
 

@@ -85,6 +85,7 @@ class RequestRunner {
   RequestResult Ask(const std::string& what, const std::optional<std::string>& to,
                     std::optional<TemperatureScale> toScale = std::nullopt, const Shown* shown = nullptr) {
     if (auto usage = Run(what, to)) return RequestResult::Usage(std::move(*usage));
+    if (to) FitQuantitySuggestions(what, *to);
     Collector& collector = dialogue_.collector;
     printer_.Notes(shown != nullptr ? Gathered(shown->notes, collector.notes) : collector.notes);
     if (shown != nullptr) {
@@ -214,6 +215,7 @@ class RequestRunner {
       }
       const RequestOutcome* answer = CollectedAnswer();
       if (answer == nullptr) {
+        if (k == 0) FitQuantitySuggestions(what, unit);
         printer_.Notes(notes);
         return PrintCollected(what);
       }
@@ -253,6 +255,43 @@ class RequestRunner {
     }
     printer_.Output(answer.line);
     return {true, std::nullopt};
+  }
+
+  // When the request just run failed on an unknown term of its quantity,
+  // the dimensions a unit in the term's place would need, for the
+  // suggestions: the dialogue knows them only for a target's term, so the
+  // request is run once more the other way round, with `to` as the quantity
+  // and the quantity's units as the target. What that run collects is
+  // dropped; the request's own outcomes and notes stay.
+  void FitQuantitySuggestions(const std::string& what, const std::string& to) {
+    Collector& collector = dialogue_.collector;
+    if (collector.targetAsked) return;
+    const auto failed =
+        std::find_if(collector.outcomes.begin(), collector.outcomes.end(), [](const RequestOutcome& o) {
+          return o.kind == OutcomeKind::Failure && !o.typedTerm.empty() && !o.wantedDimensions;
+        });
+    const std::size_t blank = what.find(' ');
+    if (failed == collector.outcomes.end() || blank == std::string::npos) return;
+    const std::size_t index = static_cast<std::size_t>(failed - collector.outcomes.begin());
+    // The quantity's units must reach the target's parse, not a command.
+    const std::string units(Trimmed(std::string_view(what).substr(blank)));
+    if (IsTargetCommand(units)) return;
+
+    std::vector<RequestOutcome> outcomes = std::move(collector.outcomes);
+    std::vector<std::string> notes = std::move(collector.notes);
+    std::optional<DimensionVector> wanted;
+    if (!Run(what.substr(0, blank + 1) + to, units) && collector.targetAsked) {
+      for (const RequestOutcome& outcome : collector.outcomes) {
+        // The same term must be the one that failed, read as a target.
+        if (outcome.kind == OutcomeKind::Failure && outcome.typedTerm == outcomes[index].typedTerm) {
+          wanted = outcome.wantedDimensions;
+        }
+      }
+    }
+    collector.Clear();
+    collector.outcomes = std::move(outcomes);
+    collector.notes = std::move(notes);
+    collector.outcomes[index].wantedDimensions = wanted;
   }
 
   // Runs one request on the dialogue, collecting what it came to; a usage

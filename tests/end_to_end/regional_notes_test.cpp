@@ -96,5 +96,58 @@ TEST(UnknownTermMessages, TargetSuggestionsStartWithTheSourcesDimensions) {
   }
 }
 
+// The first spelling a refusal suggests, or an empty text.
+std::string FirstSuggestion(const std::string& err) {
+  const std::string mark = "did you mean: ";
+  const std::size_t at = err.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + mark.size();
+  return err.substr(start, err.find_first_of(",?", start) - start);
+}
+
+// When the other side of the request is read, the suggestion that leads
+// gives the unknown term the dimensions that side needs, wherever the term
+// stands: it converts to a unit of those dimensions. GILL leaves LL, whose
+// nearest units are the litre, the millilitre and the ell (a length);
+// MOLLE's nearest are the mole and the mile.
+TEST(UnknownTermMessages, TheLeadingSuggestionGivesTheDimensionsTheOtherSideNeeds) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* input;
+    const char* fitting;  // a unit of the dimensions the term needs
+  } cases[] = {
+      {{"1 gill", "ml"}, "", "ml"},
+      {{"--batch"}, "1 gill ml\n", "ml"},
+      {{"5 molle/s", "m/s"}, "", "m"},            // a term after the unknown one
+      {{"1 gallon gill", "gallon^2"}, "", "ml"},  // a term before it, and a power
+      {{"1 gill^2", "m^6"}, "", "ml"},            // the unknown term's own power
+      {{"1 m^6", "gill^2"}, "", "ml"},            // the same in the target
+      {{"1 molle", "feet;inches"}, "", "m"},      // a mixed target
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back() + " " + c.input);
+    const CommandRun run = RunCommand(c.arguments, c.input);
+    EXPECT_EQ(run.status, 1);
+    const std::string first = FirstSuggestion(run.err);
+    ASSERT_FALSE(first.empty()) << run.err;
+    EXPECT_EQ(RunCommand({"1 " + first, c.fitting}).status, 0) << first << " in " << run.err;
+  }
+  EXPECT_EQ(FirstSuggestion(RunCommand({"1 gill", "ml"}).err), "L");
+}
+
+// A target that is not read tells nothing of the quantity's term: its
+// suggestions are those of the quantity alone, as the dialogue's script
+// gives them before any target is read.
+TEST(UnknownTermMessages, AnUnreadTargetLeavesTheQuantitysSuggestionsAsTheyAre) {
+  for (const char* what : {"1 gill", "5 molle"}) {
+    SCOPED_TRACE(what);
+    const CommandRun alone = RunCommand({"--plain"}, std::string(what) + "\n");
+    const CommandRun run = RunCommand({what, "xyzzy"});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_NE(alone.err.find("did you mean"), std::string::npos) << alone.err;
+    EXPECT_EQ(run.err, alone.err);
+  }
+}
+
 }  // namespace
 }  // namespace tambrell::testing
