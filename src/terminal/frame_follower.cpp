@@ -7,15 +7,15 @@
 
 namespace tambrell {
 
-bool FrameFollower::AskedAgain(const Screen& screen) {
-  int above = std::min(screen.CursorRow(), kScreenRows) - 1;
-  if (above > kLastTextRow) return false;
-  // A reply that wraps fills the rows it continues from to the last column.
-  while (above >= 1 && screen.Row(above).glyphs.back() != ' ') --above;
-  if (above < 1) return false;
-  const RowGlyphs& glyphs = screen.Row(above).glyphs;
+int FrameFollower::ReplyRow(const Screen& screen) {
+  int first = screen.CursorRow();
+  if (first > kLastTextRow) return 0;
+  while (first > 1 && Wraps(screen.Row(first - 1).glyphs)) --first;
+  if (first < 2 || !OnReplyFrom(screen, first)) return 0;
+  const RowGlyphs& glyphs = screen.Row(first - 1).glyphs;
   constexpr std::string_view message = Console::kRedoMessage;
-  return std::memcmp(glyphs.data(), message.data(), message.size()) == 0 && IsBlank(glyphs, message.size());
+  const bool asked = std::memcmp(glyphs.data(), message.data(), message.size()) == 0 && IsBlank(glyphs, message.size());
+  return asked ? first : 0;
 }
 
 }  // namespace tambrell

@@ -91,5 +91,26 @@ TEST_F(FrameFollowerTest, AQuestionAskedAgainKeepsWhatWasAnsweredBeforeItIsWritt
   EXPECT_EQ(follower_.GivenRows(), 0);
 }
 
+TEST_F(FrameFollowerTest, AQuestionAskedAgainIsKeptOnceWhenItsReplyWraps) {
+  Print("title");
+  Print("Rate? 1,3");
+  Print(std::string(Console::kRedoMessage));
+  Print("Rate? ", Ending::Stay);
+  EXPECT_EQ(Next(), (Lines{"1:title", "2:Rate? 1,3", "3:Redo from start"}));
+  // The reply fills the question's row, a typed space in its last column,
+  // and goes on on the next: the cursor moves down, yet the reading is still
+  // on the reply.
+  const std::string words = std::string(73, 'x');
+  screen_.PrintTyped(words + " yyyyyy");
+  EXPECT_EQ(Next(), Lines{});
+  Print("");  // Enter
+  Print("taken");
+  EXPECT_EQ(Next(), (Lines{"4:Rate? " + words, "5:yyyyyy"}));
+  // The reply's rows were taken once: when they scroll off, only the rows
+  // after them leave.
+  for (int i = 0; i < 24; ++i) Print("more");
+  EXPECT_EQ(Next(), (Lines{"6:taken", "7:more"}));
+}
+
 }  // namespace
 }  // namespace tambrell
