@@ -413,7 +413,7 @@ PieceReading ReadPiece(const UsualSymbolTable& table, std::string_view piece) {
     power = TakeSuperscriptPower(base);
   }
   const UsualSymbol* row = table.Find(base);
-  if (row == nullptr && power.empty() && table.Find(piece) == nullptr) {
+  if (row == nullptr && power.empty()) {
     // A symbol followed by plain digits: "km2", "cm3".
     std::size_t digits = base.size();
     while (digits > 0 && IsAsciiDigit(base[digits - 1])) --digits;
