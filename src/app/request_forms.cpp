@@ -35,7 +35,8 @@ bool IsToWord(std::string_view word) { return EqualsUpper(word, "TO"); }
 // below read.
 struct OperandReading {
   std::vector<std::string> operands;
-  std::vector<std::string_view> atoms;  // every blank-separated word of every operand, viewed in `operands`
+  // Every blank-separated word of every operand, as views of `operands`.
+  std::vector<std::string_view> atoms;
   std::string joined;              // the operands joined by blanks
   std::optional<SplitRequest> split;
   bool loneTo = false;
