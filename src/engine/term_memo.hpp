@@ -14,6 +14,8 @@
 
 namespace tambrell {
 
+struct RegionalWord;
+
 // What resolving one term (without its power) gives.
 struct TermResolution {
   int unit = -1;              // index into the unit table
@@ -24,6 +26,9 @@ struct TermResolution {
   std::string pluralEnding;   // the ending a target numerator shows
   bool fixedForm = false;     // the term's own spelling fixed its form
   bool currency = false;      // the term names money
+  // The word's row when it names different units in different systems,
+  // found with the term, so that a term typed again is not looked up again.
+  const RegionalWord* regional = nullptr;
   // The last power of the unit's size taken: (factor / prefixProduct) raised
   // to poweredExponent (0 while none; no term has the exponent 0).
   double poweredExponent = 0;

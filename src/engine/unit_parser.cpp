@@ -144,7 +144,7 @@ class SpecParser {
   void NoteRegionalReading(std::string_view typed, const TermResolution& resolved) {
     AnswerLog* log = context_.console.answerLog();
     if (log == nullptr) return;
-    const RegionalWord* word = FindRegionalWord(typed);
+    const RegionalWord* word = resolved.regional;
     if (word == nullptr) return;
     const RegionalNote note =
         NoteFor(*word, context_.units.units[static_cast<std::size_t>(resolved.unit)].name);
@@ -212,6 +212,7 @@ class SpecParser {
     resolved.plainStem.assign(prefixText_).append(record.name);
     resolved.autoEnding = autoEnding_;
     resolved.pluralEnding = flags.PluralEnding;
+    resolved.regional = FindRegionalWord(name);
     if (memo == nullptr || asked) return resolved;
     return memo->Remember(name, aboveOne, pluralIn, std::move(resolved));
   }

@@ -1,5 +1,6 @@
 #include "shell/notation.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "console/ascii.hpp"
@@ -165,6 +166,10 @@ NotationReading ReadQuantityNotation(std::string_view quantity, const UsualSymbo
 }
 
 std::string SignsAsTyped(std::string_view utf8) {
+  // Every sign written otherwise is beyond ASCII.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(utf8);
+  }
   std::string out;
   EachTerm(utf8, out, [&](std::string_view word) {
     out.append(WordSignsAsTyped(word));

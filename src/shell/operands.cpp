@@ -9,27 +9,15 @@ namespace {
 
 bool IsTo(std::string_view word) { return EqualsUpper(word, "TO"); }
 
-std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+template <typename Word>
+std::string Join(const std::vector<Word>& words, std::size_t from, std::size_t to) {
   std::string text;
   for (std::size_t i = from; i < to; ++i) text.append(i == from ? "" : " ").append(words[i]);
   return text;
 }
 
-std::vector<std::string> BlankSeparatedWords(std::string_view text) {
-  std::vector<std::string> words;
-  while (true) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    text.remove_prefix(start);
-    const std::size_t end = std::min(text.find(' '), text.size());
-    words.emplace_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return words;
-}
-
 // Where a lone word TO stands between WHAT and TO, if it does.
-std::optional<std::size_t> LoneTo(const std::vector<std::string>& words) {
+std::optional<std::size_t> LoneTo(const std::vector<std::string_view>& words) {
   for (std::size_t i = 1; i + 1 < words.size(); ++i) {
     if (IsTo(words[i])) return i;
   }
@@ -38,20 +26,34 @@ std::optional<std::size_t> LoneTo(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::vector<std::string> OperandWords(const std::vector<std::string>& operands) {
-  return operands.size() == 1 ? BlankSeparatedWords(operands.front()) : operands;
+std::vector<std::string_view> BlankSeparatedWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (true) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    const std::size_t end = std::min(text.find(' '), text.size());
+    words.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return words;
+}
+
+std::vector<std::string_view> OperandWords(const std::vector<std::string>& operands) {
+  if (operands.size() == 1) return BlankSeparatedWords(operands.front());
+  return {operands.begin(), operands.end()};
 }
 
 std::string JoinedOperands(const std::vector<std::string>& operands) { return Join(operands, 0, operands.size()); }
 
-bool HasLoneTo(const std::vector<std::string>& operands) { return LoneTo(OperandWords(operands)).has_value(); }
-
 std::optional<SplitRequest> SplitOperands(const std::vector<std::string>& operands) {
-  const std::vector<std::string> words = OperandWords(operands);
-  if (const auto to = LoneTo(words)) return SplitRequest{Join(words, 0, *to), Join(words, *to + 1, words.size())};
+  const std::vector<std::string_view> words = OperandWords(operands);
+  if (const auto to = LoneTo(words)) {
+    return SplitRequest{Join(words, 0, *to), Join(words, *to + 1, words.size()), true};
+  }
   if (operands.size() == 2) return SplitRequest{operands[0], operands[1]};
   if (words.size() < 2) return std::nullopt;
-  return SplitRequest{Join(words, 0, words.size() - 1), words.back()};
+  return SplitRequest{Join(words, 0, words.size() - 1), std::string(words.back())};
 }
 
 }  // namespace tambrell

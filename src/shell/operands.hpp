@@ -10,19 +10,20 @@
 
 namespace tambrell {
 
-// The words of the operands: each operand is a word, and a single operand
-// is split at its blanks.
-std::vector<std::string> OperandWords(const std::vector<std::string>& operands);
+// The words of the operands, as views of them: each operand is a word, and
+// a single operand is split at its blanks.
+std::vector<std::string_view> OperandWords(const std::vector<std::string>& operands);
+
+// The blank-separated words of a text, as views of it.
+std::vector<std::string_view> BlankSeparatedWords(std::string_view text);
 
 // The operands joined by blanks, as one line.
 std::string JoinedOperands(const std::vector<std::string>& operands);
 
-// Whether a lone word TO stands between two other words.
-bool HasLoneTo(const std::vector<std::string>& operands);
-
 struct SplitRequest {
   std::string what;
   std::string to;
+  bool atLoneTo = false;  // split at a lone word TO between two other words
 };
 
 // WHAT and TO from the operands: at a lone word TO, else two operands are

@@ -27,9 +27,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-std::vector<std::string> BlankSeparated(std::string_view text) {
-  return OperandWords({std::string(text)});
-}
+std::vector<std::string_view> BlankSeparated(std::string_view text) { return BlankSeparatedWords(text); }
 
 bool IsToWord(std::string_view word) { return EqualsUpper(word, "TO"); }
 
@@ -37,7 +35,8 @@ bool IsToWord(std::string_view word) { return EqualsUpper(word, "TO"); }
 // below read.
 struct OperandReading {
   std::vector<std::string> operands;
-  std::vector<std::string> atoms;  // every blank-separated word of every operand
+  // Every blank-separated word of every operand, as views of `operands`.
+  std::vector<std::string_view> atoms;
   std::string joined;              // the operands joined by blanks
   std::optional<SplitRequest> split;
   bool loneTo = false;
@@ -53,15 +52,15 @@ struct TemperatureWords {
 };
 
 // The atoms as NUMBER SCALE [[TO] SCALE], the number as it stands.
-std::optional<TemperatureWords> TemperatureShape(const std::vector<std::string>& atoms) {
+std::optional<TemperatureWords> TemperatureShape(const std::vector<std::string_view>& atoms) {
   const std::size_t n = atoms.size();
   if (n < 2 || n > 4 || (n == 4 && !IsToWord(atoms[2]))) return std::nullopt;
   const auto scale = ScaleNamed(atoms[1]);
   if (!scale) return std::nullopt;
-  if (n == 2) return TemperatureWords{atoms[0], *scale, std::nullopt};
+  if (n == 2) return TemperatureWords{std::string(atoms[0]), *scale, std::nullopt};
   const auto to = ScaleNamed(atoms.back());
   if (!to) return std::nullopt;
-  return TemperatureWords{atoms[0], *scale, to};
+  return TemperatureWords{std::string(atoms[0]), *scale, to};
 }
 
 // The scale a word of a temperature's extra words names: a scale word, or
@@ -83,7 +82,7 @@ std::optional<std::optional<TemperatureScale>> DegreeWordScale(std::string_view 
 // number and scales ("20 degrees C" F, "1 degF" C); none when WHAT holds
 // another word.
 std::optional<std::string> TemperatureSuggestion(const SplitRequest& split, TemperatureScale to) {
-  const std::vector<std::string> words = BlankSeparated(split.what);
+  const std::vector<std::string_view> words = BlankSeparated(split.what);
   if (words.size() < 2) return std::nullopt;
   const auto number = PlainNumber(words[0]);
   if (!number) return std::nullopt;
@@ -100,11 +99,11 @@ std::optional<std::string> TemperatureSuggestion(const SplitRequest& split, Temp
 
 // The first scale word that the TO, or one of its mixed units, is.
 std::optional<std::string> ScaleWordTarget(std::string_view to) {
-  for (const std::string& unit : OperandWords({std::string(to)})) {
+  for (const std::string_view unit : BlankSeparated(to)) {
     std::size_t start = 0;
     while (start <= unit.size()) {
       const std::size_t end = std::min(unit.find(';', start), unit.size());
-      const std::string_view part = std::string_view(unit).substr(start, end - start);
+      const std::string_view part = unit.substr(start, end - start);
       if (ScaleNamed(part)) return std::string(part);
       start = end + 1;
     }
@@ -151,7 +150,7 @@ bool BeginsWithHelpWord(const OperandReading& r) {
 }
 Request HelpWithMoreWords(const OperandReading& r) {
   return UsageRefusal{Quoted(r.atoms.front()) + " is a help subject, which takes no other word (tambrell '" +
-                      r.atoms.front() + "')"};
+                      std::string(r.atoms.front()) + "')"};
 }
 
 bool IsTemperatureShape(const OperandReading& r) { return TemperatureShape(r.atoms).has_value(); }
@@ -328,7 +327,7 @@ std::optional<std::string> ReadAsTemperature(std::string_view what) {
   DropUnderscores(line);
   const auto quantity = QuantityLineOf(line);
   if (!quantity || !RecogniseTemperature(*quantity)) return std::nullopt;
-  const std::vector<std::string> words = BlankSeparated(what);
+  const std::vector<std::string_view> words = BlankSeparated(what);
   return Quoted(words.back()) + " at the end of " + Quoted(what) +
          " would make it a temperature in the dialogue: write a unit by its name; " + std::string(kTemperatureForm);
 }
@@ -481,15 +480,20 @@ Request ReadRequest(const std::vector<std::string>& given) {
   }
   if (reading.operands.empty()) return UsageRefusal{"no request: write it as WHAT [TO]"};
   for (const std::string& operand : reading.operands) {
-    for (std::string& atom : BlankSeparated(operand)) reading.atoms.push_back(std::move(atom));
+    for (const std::string_view atom : BlankSeparated(operand)) reading.atoms.push_back(atom);
   }
   reading.joined = JoinedOperands(reading.operands);
   reading.split = SplitOperands(reading.operands);
-  reading.loneTo = HasLoneTo(reading.operands);
+  reading.loneTo = reading.split && reading.split->atLoneTo;
   for (const RequestForm& row : kRequestForms) {
     // The lines are checked as typed, so that a refusal quotes them so, and
-    // again in the program's spellings, as the dialogue will read them.
-    if (row.recognises(reading)) return Checked(InProgramSpellings(Checked(row.make(reading))));
+    // again in the program's spellings, as the dialogue will read them,
+    // where those differ.
+    if (row.recognises(reading)) {
+      Request typed = Checked(row.make(reading));
+      Request spelled = InProgramSpellings(typed);
+      return spelled == typed ? spelled : Checked(std::move(spelled));
+    }
   }
   return MakeQuantityOnly(reading);
 }

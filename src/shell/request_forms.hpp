@@ -19,11 +19,15 @@ namespace tambrell {
 struct ConversionRequest {
   std::string what;
   std::string to;
+
+  bool operator==(const ConversionRequest&) const = default;
 };
 // A quantity in mixed units, the units separated by ";" (feet;inches).
 struct MixedConversionRequest {
   std::string what;
   std::string units;
+
+  bool operator==(const MixedConversionRequest&) const = default;
 };
 // A quantity written as groups of a number and units (5 ft 10 in, and the
 // marks 5'10"), all of one dimension: their sum. Each group is typed at
@@ -33,6 +37,8 @@ struct SummedConversionRequest {
   std::vector<std::string> groups;  // as the dialogue is given them
   std::vector<std::string> typed;   // as typed, for what a message quotes
   std::string to;
+
+  bool operator==(const SummedConversionRequest&) const = default;
 };
 // A plain number and a scale, optionally to another scale. Typed as the
 // number and the scale's letter.
@@ -42,26 +48,38 @@ struct TemperatureRequest {
   std::optional<TemperatureScale> to;
 
   std::string Line() const { return number + " " + ScaleLetter(scale); }
+
+  bool operator==(const TemperatureRequest&) const = default;
 };
 // "?" and units: what the units are made of.
 struct DimensionalityRequest {
   std::string line;
+
+  bool operator==(const DimensionalityRequest&) const = default;
 };
 // A help subject (?3, HELP), printed as plain text.
 struct HelpRequest {
   std::string word;
+
+  bool operator==(const HelpRequest&) const = default;
 };
 // The reminder of the exchange rate in force (?E).
 struct ExchangeRateRequest {
   std::string word;
+
+  bool operator==(const ExchangeRateRequest&) const = default;
 };
 // One word without a blank, which the dialogue answers with its input-error
 // rows: a quantity needs its number, a blank and its units.
 struct QuantityOnlyRequest {
   std::string line;
+
+  bool operator==(const QuantityOnlyRequest&) const = default;
 };
 struct UsageRefusal {
   std::string message;
+
+  bool operator==(const UsageRefusal&) const = default;
 };
 
 using Request = std::variant<UsageRefusal, ConversionRequest, MixedConversionRequest, SummedConversionRequest,

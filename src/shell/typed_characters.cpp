@@ -1,5 +1,6 @@
 #include "shell/typed_characters.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -25,6 +26,8 @@ bool ShowsItself(char32_t c) {
 
 std::variant<std::string, CharacterRefusal> InputCharacters(std::string_view utf8, std::string_view name,
                                                             bool onlyTyped) {
+  // Most requests are printable ASCII throughout, which is typed as it stands.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) return std::string(utf8);
   std::string typed;
   typed.reserve(utf8.size());
   std::size_t pos = 0;

@@ -107,8 +107,8 @@ std::string WithoutGrouping(std::string_view word) {
 std::optional<std::string> NumberPartRefusal(std::string_view word) {
   const std::string grouped = WithoutGrouping(word);
   const std::string kept = Kept(grouped);
-  const std::string quoted = "'" + std::string(word) + "'";
   if (kept != grouped) {
+    const std::string quoted = "'" + std::string(word) + "'";
     if (kept.empty() || kept.find_first_of("0123456789") == std::string::npos) {
       return quoted + " is not a number: WHAT begins with its number and a blank (tambrell 10 km miles)";
     }
@@ -120,6 +120,7 @@ std::optional<std::string> NumberPartRefusal(std::string_view word) {
     return quoted + " would be read as " + kept + ": write " + kept + " if that is meant";
   }
   if (const auto cut = FirstCutNumber(grouped)) {
+    const std::string quoted = "'" + std::string(word) + "'";
     const std::string shown = cut->written == grouped ? quoted : "'" + cut->written + "' in " + quoted;
     if (cut->read.empty()) return shown + " is not written as a number: write the number with digits";
     return shown + " would be read as " + cut->read + ": write one number";

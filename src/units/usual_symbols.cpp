@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -413,7 +414,7 @@ PieceReading ReadPiece(const UsualSymbolTable& table, std::string_view piece) {
     power = TakeSuperscriptPower(base);
   }
   const UsualSymbol* row = table.Find(base);
-  if (row == nullptr && power.empty() && table.Find(piece) == nullptr) {
+  if (row == nullptr && power.empty()) {
     // A symbol followed by plain digits: "km2", "cm3".
     std::size_t digits = base.size();
     while (digits > 0 && IsAsciiDigit(base[digits - 1])) --digits;
@@ -440,8 +441,14 @@ PieceReading ReadPiece(const UsualSymbolTable& table, std::string_view piece) {
 
 }  // namespace
 
+// Every term of a request is looked up as typed: found without a copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct UsualSymbolTable::Index {
-  std::unordered_map<std::string, std::size_t> exact;
+  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> exact;
   std::unordered_map<std::string, std::size_t> customaryUpper;
   std::unordered_set<std::string> siUpper;
   std::unordered_map<std::string, std::vector<std::size_t>> anyCase;
@@ -465,8 +472,7 @@ UsualSymbolTable::UsualSymbolTable() : rows_(BuildRows()), index_(std::make_uniq
 UsualSymbolTable::~UsualSymbolTable() = default;
 
 const UsualSymbol* UsualSymbolTable::Find(std::string_view symbol) const {
-  const std::string key(symbol);
-  if (const auto exact = index_->exact.find(key); exact != index_->exact.end()) return &rows_[exact->second];
+  if (const auto exact = index_->exact.find(symbol); exact != index_->exact.end()) return &rows_[exact->second];
   const std::string upper = AsciiUpper(symbol);
   const auto customary = index_->customaryUpper.find(upper);
   if (customary == index_->customaryUpper.end()) return nullptr;
