@@ -6,6 +6,7 @@
 #include "shell/command_line.hpp"
 #include "dialogue/word_completer.hpp"
 #include "console/ascii.hpp"
+#include "console/utf8.hpp"
 
 namespace tambrell {
 namespace {
@@ -48,6 +49,9 @@ std::string InCase(std::string_view shown, LetterCase wanted) {
 
 std::vector<std::string> ShellCompletions(const UnitDatabase& units, std::string_view word) {
   std::vector<std::string> completions;
+  // Each candidate repeats the word as typed: a word that is not well-formed
+  // text free of control characters is offered nothing.
+  if (InertText(word) != word) return completions;
   if (word.starts_with('-')) {
     for (const std::string_view name : OptionNames()) {
       if (name.starts_with(word)) completions.emplace_back(name);

@@ -139,6 +139,22 @@ TEST(ShellCompletion, CompletesTheUnitAfterTheLastSemicolonOrSlash) {
   EXPECT_TRUE(Has(prefixed, "feet;kilo_meter"));
 }
 
+// Every candidate repeats the word, so a word with a malformed byte, a
+// control character or a bidirectional control gets none, wherever it stands.
+TEST(ShellCompletion, AWordThatIsNotCleanTextIsOfferedNothing) {
+  const UnitDatabase units = LoadUnitDatabase(kDefaultExchangeRate);
+  const char* const words[] = {
+      "ki\xC5\xC5l/_me",        // lone lead bytes before a slash
+      "kilo\xC0\xAFme",          // an overlong form of "/"
+      "\x1B[2Jfeet;inc",         // ESC in the text kept before the unit
+      "\xE2\x80\xAE" "feet;inc",  // U+202E, which reorders the line
+      "\xC2\x9B" "feet;inc",     // U+009B, the one-byte CSI of some terminals
+  };
+  for (const char* word : words) EXPECT_EQ(ShellCompletions(units, word), Words{}) << word;
+  // Characters the screen shows are text like any other.
+  EXPECT_EQ(ShellCompletions(units, "µm;inc"), Words{"µm;inch"});
+}
+
 TEST(ShellCompletion, LeavesTheDialoguesTabAsItWas) {
   // At a prompt the second Tab steps to the first longer word, not to the
   // word typed, and a "_" inside a unit finds nothing.
