@@ -5,7 +5,9 @@
 // that either output is strict UTF-8 with no control character but the line
 // feed and no character that reorders the line. A one-shot request read as a
 // conversion and answered must be answered alike by the dialogue given its
-// WHAT and its TO as two --plain lines.
+// WHAT and its TO as two --plain lines. A script line read from the memo of
+// a line of its shape (its leading digits changed) must make the request it
+// makes read afresh.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "shell/command_line.hpp"
+#include "shell/remembered_readings.hpp"
 #include "shell/request_forms.hpp"
 #include "shell/requests.hpp"
 #include "shell/shell_completion.hpp"
@@ -79,6 +82,23 @@ void CheckConversionAsTwoLines(const tambrell::CommandLine& line, std::string_vi
         "a conversion gets the same answer as its WHAT and TO typed in the dialogue");
 }
 
+// The lines of a script, each read through the memo after a line of its
+// shape with other digits, against the same line read afresh.
+void CheckRememberedReadings(std::string_view script) {
+  tambrell::RememberedReadings readings;
+  for (std::size_t start = 0; start < script.size();) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
+    const std::string line(script.substr(start, end - start));
+    start = end + 1;
+    std::string other = line;
+    for (std::size_t i = 0; i < other.size() && other[i] >= '0' && other[i] <= '9'; ++i) {
+      other[i] = static_cast<char>('0' + (other[i] - '0' + 7) % 10);
+    }
+    readings.Read(other);
+    Check(readings.Read(line) == tambrell::ReadRequest({line}), "a remembered reading is the reading afresh");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case tambrell::CommandLine::Mode::Batch:
       status = tambrell::RunBatch(line, in, out.file(), err.file());
+      CheckRememberedReadings(input);
       break;
     case tambrell::CommandLine::Mode::Plain:
       status = tambrell::RunPlainScript(line, in, out.file(), err.file());

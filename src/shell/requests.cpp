@@ -15,6 +15,7 @@
 #include "shell/exit_status.hpp"
 #include "shell/line_reader.hpp"
 #include "shell/mixed_units.hpp"
+#include "shell/remembered_readings.hpp"
 #include "shell/request_forms.hpp"
 #include "shell/outcome_printer.hpp"
 #include "shell/screenless_dialogue.hpp"
@@ -386,6 +387,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
   OutcomePrinter& printer = run.printer;
   RequestRunner runner(run.dialogue, printer);
   TypedLineReader reader(in, kLongestLine);
+  RememberedReadings readings;
   bool allAnswered = true;
   while (const auto request = reader.Next()) {
     if (std::ferror(out)) break;  // the answers can no longer be delivered
@@ -398,7 +400,7 @@ int RunBatch(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
     if (request->cut) {
       result = RequestResult::Usage(TooLongError("the request"));
     } else {
-      const Request read = ReadRequest({std::string(bytes)});
+      const Request read = readings.Read(bytes);
       result = line.terse && std::holds_alternative<HelpRequest>(read)
                    ? RequestResult::Usage("a help subject has no terse answer")
                    : runner.Answer(read);
