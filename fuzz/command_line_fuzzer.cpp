@@ -22,6 +22,7 @@
 #include "shell/requests.hpp"
 #include "shell/shell_completion.hpp"
 #include "console/utf8.hpp"
+#include "support/captured_stream.hpp"
 
 namespace {
 
@@ -32,27 +33,7 @@ void Check(bool condition, const char* what) {
   }
 }
 
-// An in-memory output stream and what was written to it.
-class Captured {
- public:
-  Captured() : file_(open_memstream(&data_, &size_)) {}
-  ~Captured() {
-    if (file_ != nullptr) std::fclose(file_);
-    std::free(data_);
-  }
-  Captured(const Captured&) = delete;
-  Captured& operator=(const Captured&) = delete;
-  std::FILE* file() { return file_; }
-  std::string_view Text() {
-    std::fflush(file_);
-    return {data_, size_};
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
+using Captured = tambrell::testing::CapturedStream;
 
 void CheckPrintable(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {

@@ -14,31 +14,12 @@
 #include "shell/command_line.hpp"
 #include "shell/request_forms.hpp"
 #include "shell/requests.hpp"
+#include "support/captured_stream.hpp"
 
 namespace tambrell {
 namespace {
 
-// An in-memory output stream and what was written to it.
-class Captured {
- public:
-  Captured() : file_(open_memstream(&data_, &size_)) {}
-  ~Captured() {
-    std::fclose(file_);
-    std::free(data_);
-  }
-  Captured(const Captured&) = delete;
-  Captured& operator=(const Captured&) = delete;
-  std::FILE* file() { return file_; }
-  std::string Text() {
-    std::fflush(file_);
-    return {data_, size_};
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
+using Captured = tambrell::testing::CapturedStream;
 
 struct ShellRun {
   std::string out;
