@@ -137,9 +137,11 @@ TEST(ReadItem, MoreThanOneItemAsksAgain) {
   ScriptedConsole io;
   io.keys.Line("1,5").Line("1.5");
   EXPECT_EQ(io.console.ReadItem("Rate="), "1.5");
-  EXPECT_EQ(RowUtf8(io.console.screen(), 1), "Rate=1,5");
-  EXPECT_EQ(RowUtf8(io.console.screen(), 2), "Redo from start");
-  EXPECT_EQ(RowUtf8(io.console.screen(), 3), "Rate=1.5");
+  EXPECT_EQ(RowsUtf8(io.console.screen(), 1, 3), (RowBlock{
+                                                     "Rate=1,5",
+                                                     "Redo from start",
+                                                     "Rate=1.5",
+                                                 }));
 }
 
 TEST(ScriptedKeys, RunningOutWhileWaitingEndsTheInput) {

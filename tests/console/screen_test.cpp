@@ -63,9 +63,7 @@ TEST(ScreenPrinting, LineEndOnRow24ScrollsRowsOneTo24Only) {
   screen.MoveCursor(24, 1);
   screen.PrintText("bottom", Ending::LineEnd);
   EXPECT_EQ(RowUtf8(screen, 1), "");  // "top" scrolled away
-  EXPECT_EQ(RowUtf8(screen, 23), "bottom");
-  EXPECT_EQ(RowUtf8(screen, 24), "");
-  EXPECT_EQ(RowUtf8(screen, 25), "status");
+  EXPECT_EQ(RowsUtf8(screen, 23, 25), (RowBlock{"bottom", "", "status"}));
   EXPECT_EQ(screen.CursorRow(), 24);
   EXPECT_EQ(screen.ScrollCount(), 1u);
 }

@@ -27,9 +27,7 @@ void ExpectAnswerRows(const AnswerCase& c) {
   const int result = d.FindRow(" RESULT:");
   ASSERT_NE(result, 0);
   EXPECT_EQ(d.Row(result - 3), c.echo);
-  EXPECT_EQ(d.Row(result), c.result);
-  EXPECT_EQ(d.Row(result + 1), c.single);
-  EXPECT_EQ(d.Row(result + 2), c.raw);
+  EXPECT_EQ(d.Rows(result, result + 2), (RowBlock{c.result, c.single, c.raw}));
   EXPECT_EQ(d.FindRow("SYSTEM ERROR"), 0);
 }
 

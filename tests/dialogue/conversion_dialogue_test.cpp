@@ -11,21 +11,20 @@ TEST(Conversion, MilesPerHourToKilometresPerHourRowByRow) {
   d.keys().Line("62 MILES PER HOUR").Line("KILO_METRES PER HOUR");
   d.Run();
   // 99.779328 km/h; the result rows scrolled the screen up by four rows.
-  const char* expected[] = {
-      "┌CONVERT WHAT? ┐",
-      "62 Miles PER Hour",
-      " CONVERT TO?",
-      "KiloMetres PER Hour",
-      " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);",
-      "     or:  9.977 933 E+01  KiloMetres PER Hour,  (Single Precision);",
-      "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).",
-  };
-  EXPECT_EQ(d.Row(14), RuleRow());
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(d.Row(15 + i), expected[i]) << "row " << 15 + i;
-  EXPECT_EQ(d.Row(22), RuleRow());
-  EXPECT_EQ(d.Row(23), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(24), "");
-  EXPECT_EQ(d.Row(25), kQuantityHint);
+  EXPECT_EQ(d.Rows(14, 25), (RowBlock{
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                                "62 Miles PER Hour",
+                                " CONVERT TO?",
+                                "KiloMetres PER Hour",
+                                " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);",
+                                "     or:  9.977 933 E+01  KiloMetres PER Hour,  (Single Precision);",
+                                "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).",
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                                "",
+                                kQuantityHint,
+                            }));
 }
 
 // 1 FOOT converted to INCHES: raw answer "12 Inches", shown digits "12.".
@@ -44,9 +43,11 @@ TEST_F(AfterAConversion, ResultShowsTheWholeNumberWithItsPoint) {
 TEST_F(AfterAConversion, XShowsTheRawAnswerWithItsNote) {
   d.keys().Line("x");
   d.Run();
-  EXPECT_EQ(d.Row(22), "            12 Inches");
-  EXPECT_EQ(d.Row(23), "Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-  EXPECT_EQ(d.Row(24), "");
+  EXPECT_EQ(d.Rows(22, 24), (RowBlock{
+                                "            12 Inches",
+                                "Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result",
+                                "",
+                            }));
 }
 
 TEST_F(AfterAConversion, EnterAfterXReusesTheRawAnswerAndEqualsTheShownDigits) {
@@ -110,14 +111,16 @@ TEST(Faults, OverflowShowsTheNoticeWaitsForAKeyAndStartsAgain) {
   d.keys().Line("1D308 KILOMETRES").Type("q");
   d.Run();
   // The new prompt row scrolled the screen up by one.
-  EXPECT_EQ(d.Row(19), "1D308 KILOMETRES");
-  EXPECT_EQ(d.Row(20), "OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;");
-  EXPECT_EQ(d.Row(21), "Please, press any key to restart");
-  EXPECT_EQ(d.Row(22), RuleRow());
-  EXPECT_EQ(d.Row(23), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(24), "");
-  // No target question has been asked yet: the first-use hint stays.
-  EXPECT_EQ(d.Row(25), kFirstUseHint);
+  EXPECT_EQ(d.Rows(19, 25), (RowBlock{
+                                "1D308 KILOMETRES",
+                                "OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;",
+                                "Please, press any key to restart",
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                                "",
+                                // No target question has been asked yet: the first-use hint stays.
+                                kFirstUseHint,
+                            }));
 }
 
 TEST(Faults, EveryFaultIsHandledTheSameWayAndTheMemorySurvives) {

@@ -11,10 +11,12 @@ namespace {
 TEST(Dialogue, FirstPromptFollowsTheRateConfirmation) {
   Dialogue d;
   EXPECT_FALSE(d.Run());
-  EXPECT_EQ(d.Row(17), "");
-  EXPECT_EQ(d.Row(18), RuleRow());
-  EXPECT_EQ(d.Row(19), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(20), "");
+  EXPECT_EQ(d.Rows(17, 20), (RowBlock{
+                                "",
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                                "",
+                            }));
   EXPECT_EQ(d.Row(25), kFirstUseHint);
   for (int column : {1, 40, 80}) {
     EXPECT_EQ(d.screen().At(25, column).attribute, AttributeOf(kStatusColour));
@@ -76,9 +78,11 @@ TEST(Dialogue, ClearCommandsStartAgainAtTheTop) {
     Dialogue d;
     d.keys().Line(word);
     d.Run();
-    EXPECT_EQ(d.Row(1), RuleRow());
-    EXPECT_EQ(d.Row(2), "┌CONVERT WHAT? ┐");
-    EXPECT_EQ(d.Row(3), "");
+    EXPECT_EQ(d.Rows(1, 3), (RowBlock{
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                                "",
+                            }));
     EXPECT_EQ(d.Row(25), kFirstUseHint);  // the clear leaves row 25 alone
   }
 }
@@ -88,10 +92,13 @@ TEST(Dialogue, ExchangeRateReminderAsksAgainWithoutANewRule) {
   d.keys().Line("?E");
   d.Run();
   EXPECT_EQ(d.Row(18), RuleRow());
-  EXPECT_EQ(d.Row(20), "?E");
-  EXPECT_EQ(d.Row(21), "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency.");
-  EXPECT_EQ(d.Row(22), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(23), "");
+  EXPECT_EQ(d.Rows(20, 23),
+            (RowBlock{
+                "?E",
+                "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency.",
+                "┌CONVERT WHAT? ┐",
+                "",
+            }));
 }
 
 // A quantity typed on row 20, with its target prompt below it.
@@ -103,10 +110,12 @@ class TargetPrompt : public ::testing::Test {
 
 TEST_F(TargetPrompt, ShowsTheQuantityRewrittenAndTheFirstUseHintOnceMore) {
   d.Run();
-  EXPECT_EQ(d.Row(19), "┌CONVERT WHAT? ┐");
-  EXPECT_EQ(d.Row(20), "5 Metres");
-  EXPECT_EQ(d.Row(21), " CONVERT TO?");
-  EXPECT_EQ(d.Row(22), "");
+  EXPECT_EQ(d.Rows(19, 22), (RowBlock{
+                                "┌CONVERT WHAT? ┐",
+                                "5 Metres",
+                                " CONVERT TO?",
+                                "",
+                            }));
   EXPECT_EQ(d.Row(25), kFirstUseHint);
 }
 
@@ -114,28 +123,31 @@ TEST_F(TargetPrompt, RejectsNumericAndSignPrefixesAndAsksAgain) {
   d.keys().Line("5 SECONDS").Line("+METRE").Line("-METRE");
   d.Run();
   // Each message is followed by the target prompt row; the screen scrolled.
-  const char* expected[] = {"5 SECONDS",
-                            " A numeric prefix is not allowed; if required, use a metric prefix.",
-                            " CONVERT TO?",
-                            "+METRE",
-                            "A sign prefix is not allowed.",
-                            " CONVERT TO?",
-                            "-METRE",
-                            "A sign prefix is not allowed.",
-                            " CONVERT TO?",
-                            ""};
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(d.Row(15 + i), expected[i]) << "row " << 15 + i;
+  EXPECT_EQ(d.Rows(15, 24), (RowBlock{
+                                "5 SECONDS",
+                                " A numeric prefix is not allowed; if required, use a metric prefix.",
+                                " CONVERT TO?",
+                                "+METRE",
+                                "A sign prefix is not allowed.",
+                                " CONVERT TO?",
+                                "-METRE",
+                                "A sign prefix is not allowed.",
+                                " CONVERT TO?",
+                                "",
+                            }));
 }
 
 TEST_F(TargetPrompt, IncompatibleDimensionsPrintOneRowEach) {
   d.keys().Line("SECONDS");
   d.Run();
   // Three scrolls later: the typed target, one row per dimension, a new cycle.
-  EXPECT_EQ(d.Row(19), "SECONDS");
-  EXPECT_EQ(d.Row(20), "DISTANCE Dimension incompatibility");
-  EXPECT_EQ(d.Row(21), "TIME Dimension incompatibility");
-  EXPECT_EQ(d.Row(22), RuleRow());
-  EXPECT_EQ(d.Row(23), "┌CONVERT WHAT? ┐");
+  EXPECT_EQ(d.Rows(19, 23), (RowBlock{
+                                "SECONDS",
+                                "DISTANCE Dimension incompatibility",
+                                "TIME Dimension incompatibility",
+                                RuleRow(),
+                                "┌CONVERT WHAT? ┐",
+                            }));
   EXPECT_EQ(d.Row(25), kQuantityHint);
 }
 

@@ -20,10 +20,12 @@ TEST_F(ShowResultTest, SixtyTwoMilesPerHourInKilometresPerHour) {
   EXPECT_DOUBLE_EQ(state.runningValue, 99.779328);
   ShowAnswer();
 
-  EXPECT_EQ(Row(5), "KiloMetres PER Hour");
-  EXPECT_EQ(Row(6), " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);");
-  EXPECT_EQ(Row(7), "     or:  9.977 933 E+01  KiloMetres PER Hour,  (Single Precision);");
-  EXPECT_EQ(Row(8), "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).");
+  EXPECT_EQ(Rows(5, 8), (RowBlock{
+                            "KiloMetres PER Hour",
+                            " RESULT:  99.779 328  KiloMetres PER Hour, (±Absolutely or effectively so);",
+                            "     or:  9.977 933 E+01  KiloMetres PER Hour,  (Single Precision);",
+                            "      x:  99.779328 KiloMetres PER Hour,  (RAW answer!).",
+                        }));
   EXPECT_EQ(console().CursorRow(), 9);
   EXPECT_EQ(state.LastTargetText, "KiloMetres PER Hour");
   EXPECT_EQ(state.RawAnswerText, "99.779328 KiloMetres PER Hour");
@@ -35,22 +37,26 @@ TEST_F(ShowResultTest, SixtyTwoMilesPerHourInKilometresPerHour) {
 TEST_F(ShowResultTest, BritishThermalUnitsPerHourInWatts) {
   Convert("8000", "btu per hour", "watts");
   EXPECT_EQ(state.LastQuantityText, "8000 BritishThermalUnits PER Hour");
-  EXPECT_EQ(Row(5), "Watts");
-  EXPECT_EQ(Row(6), " RESULT:  2,344.577 777 777 78  Watts, (±Absolutely or effectively so);");
-  EXPECT_EQ(Row(7), "     or:  2.344 578 E+03  Watts,  (Single Precision);");
-  EXPECT_EQ(Row(8), "      x:  2344.57777777778 Watts,  (RAW answer!).");
+  EXPECT_EQ(Rows(5, 8), (RowBlock{
+                            "Watts",
+                            " RESULT:  2,344.577 777 777 78  Watts, (±Absolutely or effectively so);",
+                            "     or:  2.344 578 E+03  Watts,  (Single Precision);",
+                            "      x:  2344.57777777778 Watts,  (RAW answer!).",
+                        }));
   EXPECT_EQ(state.AbsAnswerText, "2344.57777777778 Watts");
 }
 
 TEST_F(ShowResultTest, AtmospheresInPoundForcePerSquareFootWrapsTheClaim) {
   Convert("10", "atmospheres", "poundforce per foot^2");
   EXPECT_EQ(state.LastQuantityText, "10 Atmospheres");
-  EXPECT_EQ(Row(5), "PoundForce PER Feet^2");
-  // The claim does not fit behind the target and starts a row of its own.
-  EXPECT_EQ(Row(6), " RESULT:   21,162.164 406 362 8  PoundForce PER Feet^2,");
-  EXPECT_EQ(Row(7), " (±Absolutely or effectively so);");
-  EXPECT_EQ(Row(8), "     or:  2.116 216 E+04  PoundForce PER Feet^2,  (Single Precision);");
-  EXPECT_EQ(Row(9), "      x:  21162.1644063628 PoundForce PER Feet^2,  (RAW answer!).");
+  EXPECT_EQ(Rows(5, 9), (RowBlock{
+                            "PoundForce PER Feet^2",
+                            // The claim does not fit behind the target and starts a row of its own.
+                            " RESULT:   21,162.164 406 362 8  PoundForce PER Feet^2,",
+                            " (±Absolutely or effectively so);",
+                            "     or:  2.116 216 E+04  PoundForce PER Feet^2,  (Single Precision);",
+                            "      x:  21162.1644063628 PoundForce PER Feet^2,  (RAW answer!).",
+                        }));
 }
 
 TEST_F(ShowResultTest, TheTargetTakesTheSingularOrPluralOfTheAnswer) {
@@ -98,9 +104,11 @@ TEST_F(ShowResultTest, ANegativeAnswerKeepsItsSignOnEveryRow) {
   console().PrintLine("METRE");
   ParseTarget("METRE");
   ShowAnswer();
-  EXPECT_EQ(Row(6), " RESULT: -0.25  Metre, (±Absolutely or effectively so);");
-  EXPECT_EQ(Row(7), "     or:  -2.500 000 E-01  Metre,  (Single Precision);");
-  EXPECT_EQ(Row(8), "      x:  -.25 Metre,  (RAW answer!).");
+  EXPECT_EQ(Rows(6, 8), (RowBlock{
+                            " RESULT: -0.25  Metre, (±Absolutely or effectively so);",
+                            "     or:  -2.500 000 E-01  Metre,  (Single Precision);",
+                            "      x:  -.25 Metre,  (RAW answer!).",
+                        }));
   EXPECT_EQ(state.AbsAnswerText, "-0.25 Metre");
 }
 

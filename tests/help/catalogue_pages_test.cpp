@@ -51,9 +51,7 @@ TEST_F(CataloguePagesTest, EntriesStayWholeAndMayEndExactlyInColumn80) {
   keys().Press(Key::Char('x'));
   RunHelpChain(console(), TableOf(names), HelpSubject::ValidUnits);
   const Screen& page = frames().at(0);
-  EXPECT_EQ(RowUtf8(page, 3), rows[0]);
-  EXPECT_EQ(RowUtf8(page, 4), rows[1]);
-  EXPECT_EQ(RowUtf8(page, 5), rows[2]);
+  EXPECT_EQ(RowsUtf8(page, 3, 5), RowBlock(rows));
   EXPECT_EQ(page.At(3, 80).glyph, ' ');  // the trailing blank of the fourth entry
   EXPECT_EQ(page.At(4, 1).glyph, ' ');
   EXPECT_EQ(page.At(4, 2).glyph, 'E');
@@ -98,10 +96,9 @@ TEST_F(CataloguePagesTest, PagesBreakBeforeHandAndSquarePerchWithFootnotesAndPro
     const std::vector<std::string>& rows;
   };
   for (const Page page : {Page{frames()[0], page1}, Page{frames()[1], page2}, Page{frames()[2], page3}}) {
-    for (int row = 1; row <= kScreenRows; ++row) {
-      const std::string wanted = row <= static_cast<int>(page.rows.size()) ? page.rows[row - 1] : "";
-      EXPECT_EQ(RowUtf8(page.screen, row), wanted) << "row " << row;
-    }
+    std::vector<std::string> wanted = page.rows;
+    wanted.resize(kScreenRows);  // the rows below the listed ones are blank
+    EXPECT_EQ(RowsUtf8(page.screen, 1, kScreenRows), RowBlock(wanted));
   }
   // Left at the last prompt (79 characters on row 8): two rows up.
   EXPECT_EQ(console().CursorRow(), 6);

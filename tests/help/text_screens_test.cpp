@@ -81,9 +81,7 @@ TEST_F(TextScreensTest, InputErrorHelpRewritesTheTypedLineWithItsBanner) {
       "Was it a typo?  An I (uppercase i) or l (lower case L) for a`1'?  Instead of 0",
       "an `O' (an upper case o) or `o' (a lower case O)?  Metric│Unit misspelling(s)?",
   };
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    EXPECT_EQ(RowUtf8(console().screen(), static_cast<int>(k) + 5), rows[k]) << "row " << k + 5;
-  }
+  EXPECT_EQ(Rows(5, 4 + static_cast<int>(rows.size())), RowBlock(rows));
   EXPECT_EQ(console().CursorRow(), 24);
   EXPECT_EQ(console().CursorColumn(), 1);
   EXPECT_TRUE(frames().empty());
@@ -95,21 +93,24 @@ TEST_F(TextScreensTest, ALongTypedLineRunsTheBannerOnToTheNextRow) {
   console().MoveCursor(3, 1);
   console().PrintLine(typed);
   ShowInputErrorHelp(console(), typed);
-  EXPECT_EQ(RowUtf8(console().screen(), 3), typed + "◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════");
-  EXPECT_EQ(RowUtf8(console().screen(), 4), " ◄════");
-  EXPECT_EQ(RowUtf8(console().screen(), 5), "");
+  EXPECT_EQ(Rows(3, 5), (RowBlock{
+                            typed + "◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════",
+                            " ◄════",
+                            "",
+                        }));
   EXPECT_EQ(RowUtf8(console().screen(), 6).rfind("How about the INPUT SPACES", 0), 0u);
 }
 
 TEST_F(TextScreensTest, NumericInputMessageIsFourLinesAtTheCursor) {
   console().MoveCursor(10, 1);
   ShowNumericInputMessage(console());
-  EXPECT_EQ(RowUtf8(console().screen(), 10),
-            "A numeric input, NOT 0, is required; {integer &/or decimal number OR fraction,");
-  EXPECT_EQ(RowUtf8(console().screen(), 11),
-            "or a proper arithmetic expression with correctly paired () parentheses}.");
-  EXPECT_EQ(RowUtf8(console().screen(), 12), "Then the SPACE separator.");
-  EXPECT_EQ(RowUtf8(console().screen(), 13), "Finally, the unit specification.");
+  EXPECT_EQ(Rows(10, 13),
+            (RowBlock{
+                "A numeric input, NOT 0, is required; {integer &/or decimal number OR fraction,",
+                "or a proper arithmetic expression with correctly paired () parentheses}.",
+                "Then the SPACE separator.",
+                "Finally, the unit specification.",
+            }));
   EXPECT_EQ(console().CursorRow(), 14);
   EXPECT_EQ(console().CursorColumn(), 1);
 }

@@ -26,11 +26,7 @@ class ConsoleTest : public ::testing::Test {
   // A row of the screen as UTF-8 without trailing blanks; rows `from` to
   // `to`, for a run of rows checked as one.
   std::string Row(int row) const { return RowUtf8(io.console.screen(), row); }
-  std::vector<std::string> Rows(int from, int to) const {
-    std::vector<std::string> rows;
-    for (int row = from; row <= to; ++row) rows.push_back(Row(row));
-    return rows;
-  }
+  RowBlock Rows(int from, int to) const { return RowsUtf8(io.console.screen(), from, to); }
 
   ScriptedConsole io;
 };

@@ -43,6 +43,8 @@ class Dialogue {
   const Screen& screen() const { return io_.console.screen(); }
   const std::vector<Screen>& frames() const { return io_.presenter.frames(); }
   std::string Row(int row) const { return RowUtf8(screen(), row); }
+  // Rows `from` to `to`, for a run of rows checked as one block.
+  RowBlock Rows(int from, int to) const { return RowsUtf8(screen(), from, to); }
   // The row that holds `text`, searching upwards from row 24; 0 if none.
   int FindRow(std::string_view utf8Text) const {
     for (int row = kLastTextRow; row >= 1; --row) {

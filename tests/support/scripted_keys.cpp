@@ -55,6 +55,23 @@ std::string RowUtf8(const Screen& screen, int row) {
   return Cp437ToUtf8(text);
 }
 
+void PrintTo(const RowBlock& block, std::ostream* out) {
+  int row = block.first;
+  for (const std::string& text : block.rows) {
+    std::string number = block.first > 0 ? std::to_string(row) : "";
+    number.insert(0, 4 - number.size(), ' ');
+    *out << "\n" << number << " |" << text;
+    ++row;
+  }
+  *out << "\n";
+}
+
+RowBlock RowsUtf8(const Screen& screen, int from, int to) {
+  std::vector<std::string> rows;
+  for (int row = from; row <= to; ++row) rows.push_back(RowUtf8(screen, row));
+  return RowBlock(std::move(rows), from);
+}
+
 std::string ScreenUtf8(const Screen& screen) {
   std::string all;
   for (int row = 1; row <= kScreenRows; ++row) all += RowUtf8(screen, row) + "\n";

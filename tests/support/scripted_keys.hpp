@@ -3,8 +3,11 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.hpp"
@@ -67,6 +70,27 @@ class RecordingPresenter final : public Presenter {
 // The screen's rows as text (UTF-8, trailing blanks removed), for readable
 // expectations.
 std::string RowUtf8(const Screen& screen, int row);
+
+// A run of rows compared as one, so that a failure shows the whole run one
+// row a line as the screen shows it, instead of one report per row.
+struct RowBlock {
+  // The rows a test expects.
+  RowBlock(std::initializer_list<std::string> expected) : rows(expected) {}
+  explicit RowBlock(std::vector<std::string> expected) : rows(std::move(expected)) {}
+  // Rows read from a screen, the first of them on screen row `firstRow`.
+  RowBlock(std::vector<std::string> shown, int firstRow) : rows(std::move(shown)), first(firstRow) {}
+
+  // Only the texts count: the row numbers are there for the reader.
+  friend bool operator==(const RowBlock& a, const RowBlock& b) { return a.rows == b.rows; }
+
+  std::vector<std::string> rows;
+  int first = 0;  // 0 when the rows were not read from a screen
+};
+// How a failed check prints a block: each row on a line of its own behind
+// its screen row number (blank for the expected rows, so the two line up).
+void PrintTo(const RowBlock& block, std::ostream* out);
+// Rows `from` to `to` as above, for a run of rows checked as one.
+RowBlock RowsUtf8(const Screen& screen, int from, int to);
 // All 25 rows, each followed by a line feed.
 std::string ScreenUtf8(const Screen& screen);
 
