@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.hpp"
+
 namespace tambrell::end_to_end {
 namespace {
 
@@ -27,26 +29,6 @@ constexpr rlim_t kMostOutputBytes = 64 << 20;
 // The names of sanitizer settings, passed on so that a sanitizer build runs
 // its program as its tests do.
 constexpr const char* kPassedOn[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"};
-
-class HomeFolder {
- public:
-  HomeFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/tambrell-digests-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~HomeFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  HomeFolder(const HomeFolder&) = delete;
-  HomeFolder& operator=(const HomeFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A file in memory that a child can have as a standard stream.
 class MemoryFile {
@@ -121,9 +103,9 @@ CaseOutput RunCase(const std::string& program, char* const* environment, const G
 }  // namespace
 
 std::vector<CaseOutput> RunCases(const std::string& program, const std::vector<GeneratedCase>& cases) {
-  const HomeFolder home;
-  std::vector<std::string> entries{"HOME=" + home.Path(), "XDG_STATE_HOME=" + home.Path() + "/state",
-                                   "TAMBRELL_HISTORY=off"};
+  const testing::TemporaryFolder home;
+  std::vector<std::string> entries = home.Environment();
+  entries.push_back("TAMBRELL_HISTORY=off");
   for (const char* name : kPassedOn) {
     if (const char* value = std::getenv(name)) entries.push_back(std::string(name) + "=" + value);
   }
