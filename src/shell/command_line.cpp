@@ -41,9 +41,9 @@ constexpr OptionRow kOptions[] = {
     {"-b", "--batch", 'b', "", 4,
      "one request a line from standard input, written as the\noperands are ('10 km miles'); '#' lines are skipped"},
     {"-v", "--verbose", 'v', "", 1,
-     "first show how the request was read (tambrell -v 10 km miles:\n'10 KiloMetres', 'Miles', then the answer)"},
+     "first show how the request was read\n(tambrell -v 10 km miles: '10 KiloMetres', 'Miles',\nthen the answer)"},
     {"-d", "--digits", 'd', "N", 2,
-     "significant digits of the numbers the command line writes\n({digit range}): tambrell -t -d 3 10 km miles gives 6.21"},
+     "significant digits of the numbers the command line writes\n({digit range}); tambrell -t -d 3 10 km miles\ngives 6.21"},
 };
 constexpr std::size_t kOptionCount = std::size(kOptions);
 

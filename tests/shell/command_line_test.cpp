@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -116,6 +118,16 @@ TEST(CommandLineHelp, EveryOptionHasOneEntryInTheHelp) {
     EXPECT_NE(help.find("\n" + names + " "), std::string::npos) << names;
   }
   EXPECT_NE(help.find("(1 to 17, default 15)"), std::string::npos);
+}
+
+TEST(CommandLineHelp, EveryLineFitsAnEightyColumnTerminal) {
+  const std::string help = UsageText();
+  for (std::size_t start = 0; start < help.size();) {
+    const std::size_t end = std::min(help.find('\n', start), help.size());
+    const std::string line = help.substr(start, end - start);
+    EXPECT_LE(line.size(), 80u) << line;  // the help is plain ASCII: a byte a column
+    start = end + 1;
+  }
 }
 
 // The manual page with its escapes of "-" undone.
