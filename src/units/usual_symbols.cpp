@@ -135,7 +135,7 @@ constexpr CustomarySymbol kCustomarySymbols[] = {
     {"in", "Inch"},
     {"yd", "Yard"},
     {"mi", "Mile"},
-    {"nmi", "NauticalMile"},
+    {"nmi", "IntNauticalMile"},
     {"mil", "Mil"},
     {"thou", "Mil"},
     {"fur", "Furlong"},
