@@ -193,7 +193,11 @@ Request ScaleTargetRefusal(const OperandReading& r) {
     }
   }
   const std::string word = *ScaleWordTarget(split.to);
-  const auto unit = ScaleLetterUnit(word);
+  // After a degree word a temperature was meant, not a coulomb or a farad.
+  const std::vector<std::string_view> words = BlankSeparated(split.what);
+  const bool degrees = std::any_of(words.begin() + (words.empty() ? 0 : 1), words.end(),
+                                   [](std::string_view w) { return DegreeWordScale(w).has_value(); });
+  const auto unit = degrees ? std::nullopt : ScaleLetterUnit(word);
   return UsageRefusal{Quoted(word) + " names a temperature scale, and " + Quoted(Trimmed(split.what)) +
                       " is no temperature: " + std::string(kTemperatureForm) + (unit ? "; " + *unit : "")};
 }
@@ -336,7 +340,11 @@ std::optional<std::string> DimensionMarkFirst(std::string_view what) {
 std::optional<std::string> NumberNotAsWritten(std::string_view what) {
   const std::size_t blank = what.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;  // the dialogue's input-error rows
-  return NumberPartRefusal(what.substr(0, blank));
+  if (auto refusal = NumberPartRefusal(what.substr(0, blank))) return refusal;
+  std::string typed(what);
+  DropUnderscores(typed);
+  const auto line = QuantityLineOf(typed);
+  return line ? ZeroNumberRefusal(what.substr(0, blank), *line) : std::nullopt;
 }
 // The last word of `line`, when the dialogue would read the line as a
 // temperature because of it.

@@ -80,25 +80,6 @@ std::optional<CutNumber> FirstCutNumber(std::string_view part) {
   return std::nullopt;
 }
 
-// An expression whose value is exactly 0 is read by the dialogue as its
-// first number (5-5 as 5): what it would read then, if it would. Its value
-// is found as the dialogue finds it with a 0 added in front, which gives
-// the same value, and 0 for a value of 0.
-std::optional<double> ZeroReadAsFirstNumber(const std::string& part) {
-  if (part.find_first_of("^*/\\+-", 1) == std::string::npos) return std::nullopt;
-  try {
-    bool pairingError = false;
-    std::string line = part;
-    const double read = EvaluateNumber(line, pairingError);
-    if (pairingError || read == 0) return std::nullopt;
-    line = "0+" + part;
-    if (EvaluateNumber(line, pairingError) != 0 || pairingError) return std::nullopt;
-    return read;
-  } catch (const FaultSignal&) {
-    return std::nullopt;  // the dialogue reports the fault itself
-  }
-}
-
 }  // namespace
 
 std::string WithoutGrouping(std::string_view word) {
@@ -147,11 +128,25 @@ std::optional<std::string> NumberPartRefusal(std::string_view word) {
     if (cut->read.empty()) return shown + " is not written as a number: write the number with digits";
     return shown + " would be read as " + cut->read + ": write one number";
   }
-  if (const auto read = ZeroReadAsFirstNumber(grouped)) {
-    return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(*read, 15) +
-           ": a quantity's number is not 0";
-  }
   return std::nullopt;
+}
+
+std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view line) {
+  if (word.find_first_of("^*/\\+-", 1) == std::string_view::npos) return std::nullopt;
+  try {
+    // The value as the dialogue finds it, and again with a 0 added in
+    // front, which gives the same value but 0 for a value of 0.
+    bool pairingError = false;
+    std::string read = "0+" + std::string(line);
+    if (EvaluateNumber(read, pairingError) != 0 || pairingError) return std::nullopt;
+    read.assign(line);
+    const double value = EvaluateNumber(read, pairingError);
+    if (value == 0) return std::nullopt;  // the dialogue refuses a 0 itself
+    return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(value, 15) +
+           ": a quantity's number is not 0";
+  } catch (const FaultSignal&) {
+    return std::nullopt;  // the dialogue reports the fault itself
+  }
 }
 
 bool IsLoneNumber(std::string_view word) {
