@@ -51,6 +51,18 @@ struct TemperatureWords {
   std::optional<TemperatureScale> to;
 };
 
+// How to write the unit that a scale word at the end of a line may have
+// meant: C and F are also the symbols of the coulomb and the farad, while
+// the program has no unit of temperature besides its scales.
+std::optional<std::string> ScaleLetterUnit(std::string_view word) {
+  if (EqualsUpper(word, "C")) return "for the coulomb write Coulomb";
+  if (EqualsUpper(word, "F")) return "for the farad write Farad";
+  return std::nullopt;
+}
+std::string ScaleWordAdvice(std::string_view word) {
+  return ScaleLetterUnit(word).value_or("the program has no unit of temperature, only the scales of a temperature");
+}
+
 // The atoms as NUMBER SCALE [[TO] SCALE], the number as it stands.
 std::optional<TemperatureWords> TemperatureShape(const std::vector<std::string_view>& atoms) {
   const std::size_t n = atoms.size();
@@ -167,7 +179,9 @@ bool IsTemperatureToOther(const OperandReading& r) {
   return (n == 3 || (n == 4 && IsToWord(r.atoms[2]))) && ScaleNamed(r.atoms[1]) && PlainNumber(r.atoms[0]);
 }
 Request TemperatureToOtherRefusal(const OperandReading& r) {
-  return UsageRefusal{"a temperature converts to a scale (" + ScaleWordList() + "), not " + Quoted(r.atoms.back())};
+  const auto unit = ScaleLetterUnit(r.atoms[1]);
+  return UsageRefusal{"a temperature converts to a scale (" + ScaleWordList() + "), not " + Quoted(r.atoms.back()) +
+                      (unit ? "; " + *unit : "")};
 }
 
 bool HasScaleTarget(const OperandReading& r) { return r.split && ScaleWordTarget(r.split->to); }
@@ -178,8 +192,14 @@ Request ScaleTargetRefusal(const OperandReading& r) {
       return UsageRefusal{"a temperature is written as its number and scales only: " + *form};
     }
   }
-  return UsageRefusal{Quoted(*ScaleWordTarget(split.to)) + " names a temperature scale, and " +
-                      Quoted(Trimmed(split.what)) + " is no temperature: " + std::string(kTemperatureForm)};
+  const std::string word = *ScaleWordTarget(split.to);
+  // After a degree word a temperature was meant, not a coulomb or a farad.
+  const std::vector<std::string_view> words = BlankSeparated(split.what);
+  const bool degrees = std::any_of(words.begin() + (words.empty() ? 0 : 1), words.end(),
+                                   [](std::string_view w) { return DegreeWordScale(w).has_value(); });
+  const auto unit = degrees ? std::nullopt : ScaleLetterUnit(word);
+  return UsageRefusal{Quoted(word) + " names a temperature scale, and " + Quoted(Trimmed(split.what)) +
+                      " is no temperature: " + std::string(kTemperatureForm) + (unit ? "; " + *unit : "")};
 }
 
 bool IsNumberWithoutTarget(const OperandReading& r) {
@@ -320,16 +340,27 @@ std::optional<std::string> DimensionMarkFirst(std::string_view what) {
 std::optional<std::string> NumberNotAsWritten(std::string_view what) {
   const std::size_t blank = what.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;  // the dialogue's input-error rows
-  return NumberPartRefusal(what.substr(0, blank));
+  if (auto refusal = NumberPartRefusal(what.substr(0, blank))) return refusal;
+  std::string typed(what);
+  DropUnderscores(typed);
+  const auto line = QuantityLineOf(typed);
+  return line ? ZeroNumberRefusal(what.substr(0, blank), *line) : std::nullopt;
 }
-std::optional<std::string> ReadAsTemperature(std::string_view what) {
-  std::string line(what);
-  DropUnderscores(line);
-  const auto quantity = QuantityLineOf(line);
+// The last word of `line`, when the dialogue would read the line as a
+// temperature because of it.
+std::optional<std::string_view> TemperatureEnding(std::string_view line) {
+  std::string typed(line);
+  DropUnderscores(typed);
+  const auto quantity = QuantityLineOf(typed);
   if (!quantity || !RecogniseTemperature(*quantity)) return std::nullopt;
-  const std::vector<std::string_view> words = BlankSeparated(what);
-  return Quoted(words.back()) + " at the end of " + Quoted(what) +
-         " would make it a temperature in the dialogue: write a unit by its name; " + std::string(kTemperatureForm);
+  return BlankSeparated(line).back();
+}
+
+std::optional<std::string> ReadAsTemperature(std::string_view what) {
+  const auto word = TemperatureEnding(what);
+  if (!word) return std::nullopt;
+  return Quoted(*word) + " at the end of " + Quoted(what) + " would make it a temperature in the dialogue: " +
+         ScaleWordAdvice(*word) + "; " + std::string(kTemperatureForm);
 }
 std::optional<std::string> AnsweredWithoutTarget(std::string_view what) {
   if (!AnswersWithoutTarget(what)) return std::nullopt;
@@ -353,9 +384,16 @@ std::optional<std::string> TargetDimensionMark(std::string_view to) {
   return Quoted(to) + " as TO asks what units are made of; write it alone (tambrell '? watts')";
 }
 
+std::optional<std::string> TargetComma(std::string_view to) {
+  if (to.find(',') == std::string_view::npos) return std::nullopt;
+  return Quoted(to) + " holds a comma, which CONVERT TO? reads as a list and asks again: write the units "
+                      "without it; mixed units are separated by ; (tambrell 1.8 m 'feet;inches')";
+}
+
 constexpr LineCheck kTargetChecks[] = {
     {"a command of the dialogue", TargetCommand},
     {"a line beginning with ?", TargetDimensionMark},
+    {"a list, which the dialogue asks again", TargetComma},
 };
 
 template <std::size_t N>
@@ -444,6 +482,13 @@ Request Checked(Request request) {
       if (!refusal) refusal = FirstRefusal(kQuantityChecks, group);
     }
     if (!refusal) refusal = UnitsRefusal(summed->to);
+  } else if (const auto* dimensions = std::get_if<DimensionalityRequest>(&request)) {
+    // The dialogue takes a line ending in a scale word for a temperature
+    // before it looks for the ?.
+    if (const auto word = TemperatureEnding(dimensions->line)) {
+      refusal = Quoted(*word) + " at the end of " + Quoted(dimensions->line) +
+                " would make it a temperature in the dialogue, not a dimensionality: " + ScaleWordAdvice(*word);
+    }
   }
   if (refusal) return UsageRefusal{std::move(*refusal)};
   return request;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "console/control_flow.hpp"
+#include "console/number_text.hpp"
 #include "dialogue/session.hpp"
+#include "engine/engine.hpp"
 
 namespace tambrell {
 namespace {
@@ -126,6 +129,24 @@ std::optional<std::string> NumberPartRefusal(std::string_view word) {
     return shown + " would be read as " + cut->read + ": write one number";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view line) {
+  if (word.find_first_of("^*/\\+-", 1) == std::string_view::npos) return std::nullopt;
+  try {
+    // The value as the dialogue finds it, and again with a 0 added in
+    // front, which gives the same value but 0 for a value of 0.
+    bool pairingError = false;
+    std::string read = "0+" + std::string(line);
+    if (EvaluateNumber(read, pairingError) != 0 || pairingError) return std::nullopt;
+    read.assign(line);
+    const double value = EvaluateNumber(read, pairingError);
+    if (value == 0) return std::nullopt;  // the dialogue refuses a 0 itself
+    return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(value, 15) +
+           ": a quantity's number is not 0";
+  } catch (const FaultSignal&) {
+    return std::nullopt;  // the dialogue reports the fault itself
+  }
 }
 
 bool IsLoneNumber(std::string_view word) {

@@ -191,6 +191,7 @@ constexpr CustomarySymbol kCustomarySymbols[] = {
     {"arcmin", "ArcMinute"},
     {"arcsec", "ArcSecond"},
     {"rpm", "", "Hertz", "the revolution per minute, which the program does not have (one Hertz is a turn a second)"},
+    {"rev", "", "Degree|Radian", "the revolution, which the program does not have (a turn is 360 Degree)", true},
     {"fc", "FootCandle"},
     {"sb", "Stilb"},
     {"ph", "Phot"},
@@ -415,10 +416,11 @@ PieceReading ReadPiece(const UsualSymbolTable& table, std::string_view piece) {
   }
   const UsualSymbol* row = table.Find(base);
   if (row == nullptr && power.empty()) {
-    // A symbol followed by plain digits: "km2", "cm3".
+    // A symbol followed by plain digits: "km2", "cm3". Digits that begin
+    // with 0 are no power ("g0" is a name, not the gram to the power 0).
     std::size_t digits = base.size();
     while (digits > 0 && IsAsciiDigit(base[digits - 1])) --digits;
-    if (digits > 0 && digits < base.size()) {
+    if (digits > 0 && digits < base.size() && base[digits] != '0') {
       if (const UsualSymbol* powered = table.Find(std::string_view(base).substr(0, digits))) {
         row = powered;
         power = "^" + base.substr(digits);

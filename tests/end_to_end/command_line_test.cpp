@@ -164,6 +164,13 @@ TEST(CommandLine, RequestsAreAnsweredAsAskedOrRefusedWithAUsageError) {
       {{"--terse=yes", "1 km", "m"}, "", "option '--terse' takes no value", 2},
       {{"-t", "1 km", "m", "--rate"}, "", "option '--rate' needs a value", 2},
       {{"-t", "--", "-40", "F"}, "-40 -40 233.15 419.67\n", "", 0},
+      // Never a temperature of 0 for a dimensionality, never 5 m for 5-5 m,
+      // never a question asked again for a TO with a comma: nothing on
+      // standard output, and a usage error.
+      {{"-t", "? m K"}, "", "'K' at the end of '? m K' would make it a temperature", 2},
+      {{"? F"}, "", "for the farad write Farad", 2},
+      {{"-t", "5-5 m", "cm"}, "", "'5-5' comes to 0, which the dialogue would read as 5", 2},
+      {{"1 ft", "feet,inches"}, "", "mixed units are separated by ;", 2},
   };
   ExpectEachCase(cases);
 }

@@ -170,6 +170,46 @@ TEST(RequestForms, ATemperatureIsOnlyANumberAndItsScales) {
       {{"10 kilofahrenheit", "miles"}, "usage: 'kilofahrenheit' at the end of"},
       {{"?x watts", "feet"}, "usage: '?x watts' begins with ?"},
       {{"5 feet", "? watts"}, "usage: '? watts' as TO asks what units are made of"},
+      // A C or F that could have been the coulomb or the farad names it.
+      {{"1", "F", "\xC2\xB5" "F"}, "usage: a temperature converts to a scale (C, CELSIUS, F, FAHRENHEIT, K, KELVIN, "
+                                    "R or RANKINE), not '\xC2\xB5" "F'; for the farad write Farad"},
+      {{"1 Ah", "C"}, "usage: 'C' names a temperature scale, and '1 Ah' is no temperature: a temperature is a plain "
+                      "number and its scale (tambrell 20 C F); for the coulomb write Coulomb"},
+      {{"10 km C", "miles"}, "usage: would make it a temperature in the dialogue: for the coulomb write Coulomb"},
+  });
+  // After a degree word a temperature was meant: no coulomb is offered.
+  EXPECT_EQ(Described(ReadRequest({"_18 degrees", "C"})),
+            "usage: 'C' names a temperature scale, and '_18 degrees' is no temperature: a temperature is a plain "
+            "number and its scale (tambrell 20 C F)");
+}
+
+// The dialogue takes a line that ends in a scale word for a temperature
+// before it looks for the ?: such a dimensionality is refused, never
+// answered as a temperature of 0.
+TEST(RequestForms, ADimensionalityThatEndsInAScaleWordIsRefused) {
+  ExpectEachReading({
+      {{"? m K"}, "usage: 'K' at the end of '? m K' would make it a temperature in the dialogue, not a "
+                  "dimensionality: the program has no unit of temperature"},
+      {{"? F"}, "usage: 'F' at the end of '? F' would make it a temperature in the dialogue, not a "
+                "dimensionality: for the farad write Farad"},
+      {{"?", "watt", "celsius"}, "usage: 'celsius' at the end of '? watt celsius' would make it a temperature"},
+      {{"? J/kg/K"}, "usage: 'K' at the end of '? Joule PER KiloGram PER K' would make it a temperature"},
+      {{"? kilofahrenheit"}, "usage: 'kilofahrenheit' at the end of '? kilofahrenheit' would make it a temperature"},
+      {{"? farad"}, "dimensionality: ? farad"},
+      {{"? kPa"}, "dimensionality: ? KiloPascal"},
+  });
+}
+
+// CONVERT TO? reads a reply with a comma as a list and asks again; on the
+// shell nobody would answer, so such a TO is refused with the form of mixed
+// units.
+TEST(RequestForms, ATargetWithACommaIsRefusedWithTheFormOfMixedUnits) {
+  ExpectEachReading({
+      {{"1 ft", "feet,inches"}, "usage: 'feet,inches' holds a comma, which CONVERT TO? reads as a list and asks "
+                                "again: write the units without it; mixed units are separated by ;"},
+      {{"1", "m", "ft,"}, "usage: 'ft,' holds a comma"},
+      {{"1.8 m", "feet;in,ches"}, "usage: 'in,ches' holds a comma"},
+      {{"5 ft 10 in", "cm,"}, "usage: 'cm,' holds a comma"},
   });
 }
 
@@ -203,6 +243,23 @@ TEST(RequestForms, ANumberIsReadAsWrittenOrRefusedWithItsReading) {
       {{"1e m", "cm"}, "usage: '1e' would be read as 1"},
       {{"1?2 m", "cm"}, "usage: '1?2' would be read as 1"},
       {{"cubic feet", "litres"}, "usage: 'cubic' is not a number"},
+      // An expression that comes to 0 would be read as its first number.
+      {{"5-5 m", "cm"}, "usage: '5-5' comes to 0, which the dialogue would read as 5: a quantity's number is not 0"},
+      {{"2*3-6 m", "cm"}, "usage: '2*3-6' comes to 0, which the dialogue would read as 2"},
+      {{"1\\2 m", "ft"}, "usage: '1\\2' comes to 0, which the dialogue would read as 1"},
+      {{"(1+1)-2 m", "cm"}, "usage: '(1+1)-2' comes to 0, which the dialogue would read as 2"},
+      {{"1.5-1.5 m", "cm"}, "usage: '1.5-1.5' comes to 0, which the dialogue would read as 1.5"},
+      {{"5 ft 2-2 in", "cm"}, "usage: '2-2' comes to 0, which the dialogue would read as 2"},
+      {{"5-5 m", "feet;inches"}, "usage: '5-5' comes to 0"},
+      {{"1e-300*1e-300 m", "cm"}, "usage: '1e-300*1e-300' comes to 0, which the dialogue would read as 1e-300"},
+      // Nothing else is 0 here: a plain 0, and 0 times a number, stay 0 for
+      // the dialogue to refuse, and other results are as written.
+      {{"0*5 m", "cm"}, "conversion: 0*5 Metre | CentiMetre"},
+      {{"0 m", "cm"}, "conversion: 0 Metre | CentiMetre"},
+      {{"5-4 m", "cm"}, "conversion: 5-4 Metre | CentiMetre"},
+      {{"1/0 m", "cm"}, "conversion: 1/0 Metre | CentiMetre"},
+      // A bracket left unpaired anywhere in the line is the dialogue's to report.
+      {{"5-5 m)", "cm"}, "conversion: 5-5 m) | CentiMetre"},
       // Grouping is what the cleaning is for; expressions stay as written.
       {{"1,000 feet", "inches"}, "conversion: 1,000 feet | inches"},
       {{"12,345,678 m", "km"}, "conversion: 12,345,678 Metre | KiloMetre"},

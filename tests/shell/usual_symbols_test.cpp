@@ -255,6 +255,7 @@ const RefusalCase kRefusalCases[] = {
     {"kB", {}},
     {"mmHg", {"Torr"}},
     {"rpm", {"Hertz"}},
+    {"rev", {"Degree", "Radian"}},
     {"EUR", {"OtherCurrency"}},
     {"km/kt", {"Knot", "KiloTonne"}},
 };
@@ -318,6 +319,11 @@ TEST(Notation, TermsThatAreNoNotationPassThroughWithTheirBlanks) {
   EXPECT_EQ(ReadQuantityNotation("1/2 m/s", table).text, "1/2 Metre PER Second");
   EXPECT_EQ(ReadQuantityNotation("ms m", table).text, "ms Metre");  // the number part is never notation
   EXPECT_EQ(ReadNotation("m/", table).text, "m/");
+  // Digits that begin with 0 are no power: the term stays as typed, so the
+  // dialogue's message quotes it so.
+  EXPECT_EQ(ReadNotation("g0", table).text, "g0");
+  EXPECT_EQ(ReadNotation("m05", table).text, "m05");
+  EXPECT_EQ(ReadNotation("m10", table).text, "Metre^10");
   const NotationReading reading = ReadNotation("5 ms km/h", table);
   ASSERT_EQ(reading.rewritten.size(), 2u);
   EXPECT_EQ(reading.rewritten[0].typed, "ms");
