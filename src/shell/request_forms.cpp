@@ -341,10 +341,7 @@ std::optional<std::string> NumberNotAsWritten(std::string_view what) {
   const std::size_t blank = what.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;  // the dialogue's input-error rows
   if (auto refusal = NumberPartRefusal(what.substr(0, blank))) return refusal;
-  std::string typed(what);
-  DropUnderscores(typed);
-  const auto line = QuantityLineOf(typed);
-  return line ? ZeroNumberRefusal(what.substr(0, blank), *line) : std::nullopt;
+  return ZeroNumberRefusal(what.substr(0, blank), what);
 }
 // The last word of `line`, when the dialogue would read the line as a
 // temperature because of it.

@@ -5,6 +5,7 @@
 
 #include "console/control_flow.hpp"
 #include "console/number_text.hpp"
+#include "console/typed_reply.hpp"
 #include "dialogue/session.hpp"
 #include "engine/engine.hpp"
 
@@ -131,15 +132,20 @@ std::optional<std::string> NumberPartRefusal(std::string_view word) {
   return std::nullopt;
 }
 
-std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view line) {
+std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view quantity) {
+  // Only an expression can come to 0 otherwise than written.
   if (word.find_first_of("^*/\\+-", 1) == std::string_view::npos) return std::nullopt;
+  std::string typed(quantity);
+  DropUnderscores(typed);
+  const auto line = QuantityLineOf(typed);
+  if (!line) return std::nullopt;
   try {
     // The value as the dialogue finds it, and again with a 0 added in
     // front, which gives the same value but 0 for a value of 0.
     bool pairingError = false;
-    std::string read = "0+" + std::string(line);
+    std::string read = "0+" + *line;
     if (EvaluateNumber(read, pairingError) != 0 || pairingError) return std::nullopt;
-    read.assign(line);
+    read.assign(*line);
     const double value = EvaluateNumber(read, pairingError);
     if (value == 0) return std::nullopt;  // the dialogue refuses a 0 itself
     return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(value, 15) +

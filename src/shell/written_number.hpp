@@ -21,11 +21,10 @@ std::string WithoutGrouping(std::string_view word);
 // first blank of a quantity) otherwise than written, if it would.
 std::optional<std::string> NumberPartRefusal(std::string_view word);
 
-// Why the dialogue would read the number part `word` of the quantity line
-// `line` (as the dialogue reads it: underscores dropped, the number part
-// cleaned) as its first number, if it would: an expression whose value is
-// exactly 0 falls back to it (5-5 as 5).
-std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view line);
+// Why the dialogue would read the number part `word` of `quantity` (a
+// quantity's line as typed) as its first number, if it would: an
+// expression whose value is exactly 0 falls back to it (5-5 as 5).
+std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view quantity);
 
 // Whether `word` is a number part alone: a number written without units.
 bool IsLoneNumber(std::string_view word);
