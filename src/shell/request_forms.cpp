@@ -387,10 +387,19 @@ std::optional<std::string> TargetComma(std::string_view to) {
                       "without it; mixed units are separated by ; (tambrell 1.8 m 'feet;inches')";
 }
 
+// CONVERT TO? reads its reply as one item: a reply that begins with a
+// quote mark is what stands between the quotes.
+std::optional<std::string> TargetQuoted(std::string_view to) {
+  if (!Trimmed(to).starts_with('"')) return std::nullopt;
+  return Quoted(to) + " begins with a quote mark, which CONVERT TO? takes away with all that follows the "
+                      "closing one: write the units without quotes";
+}
+
 constexpr LineCheck kTargetChecks[] = {
     {"a command of the dialogue", TargetCommand},
     {"a line beginning with ?", TargetDimensionMark},
     {"a list, which the dialogue asks again", TargetComma},
+    {"a quoted item, which the dialogue unquotes", TargetQuoted},
 };
 
 template <std::size_t N>

@@ -213,6 +213,18 @@ TEST(RequestForms, ATargetWithACommaIsRefusedWithTheFormOfMixedUnits) {
   });
 }
 
+TEST(RequestForms, ATargetInQuoteMarksIsRefusedForTheQuotesTheDialogueTakesAway) {
+  ExpectEachReading({
+      {{"1 m", "\"ft\""}, "usage: '\"ft\"' begins with a quote mark, which CONVERT TO? takes away"},
+      {{"1", "m", "\"ft\" x"}, "usage: '\"ft\" x' begins with a quote mark"},
+      {{"1.8 m", "\"feet;inches\""}, "usage: '\"feet' begins with a quote mark"},
+      // Inside a term the mark stays the dialogue's unknown unit; after the
+      // feet in a quantity it is the inch mark.
+      {{"1 m", "f\"t"}, "conversion: 1 Metre | f\"t"},
+      {{"5'10\"", "cm"}, "sum: 5 Feet + 10 Inches | CentiMetre"},
+  });
+}
+
 TEST(RequestForms, ACharacterTheDialogueDoesNotReadIsRefusedByName) {
   ExpectEachReading({
       // Signs with their usual meaning are read, as the program spells them.
