@@ -106,6 +106,19 @@ std::string WordSignsAsTyped(std::string_view word) {
   return out;
 }
 
+// Whether `term` is names joined by stars ("N*m", "kW*h"): each part begins
+// with a letter.
+bool IsStarBetweenUnits(std::string_view term) {
+  if (term.find('*') == std::string_view::npos) return false;
+  for (std::size_t start = 0; start <= term.size();) {
+    const std::size_t end = std::min(term.find('*', start), term.size());
+    const char first = end == start ? '\0' : term[start];
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<FeetAndInches> FeetAndInchesMarks(std::string_view word) {
@@ -127,6 +140,15 @@ NotationReading ReadNotation(std::string_view unitsText, const UsualSymbolTable&
   NotationReading reading;
   Divisor divisor = Divisor::None;
   EachTerm(unitsText, reading.text, [&](std::string_view term) {
+    // Units multiply side by side; a star between them is an unknown unit to
+    // the dialogue, and is better shown the way to write it. (A star between
+    // parts of a number expression is the dialogue's to read.)
+    if (IsStarBetweenUnits(term)) {
+      std::string sideBySide(term);
+      std::replace(sideBySide.begin(), sideBySide.end(), '*', ' ');
+      reading.refusal = Quoted(term) + " multiplies with *: write the units side by side (" + sideBySide + ")";
+      return false;
+    }
     if (EqualsUpper(term, "PER")) {
       if (divisor == Divisor::None) divisor = Divisor::AfterPer;
       reading.text.append(term);

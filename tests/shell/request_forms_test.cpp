@@ -213,6 +213,17 @@ TEST(RequestForms, ATargetWithACommaIsRefusedWithTheFormOfMixedUnits) {
   });
 }
 
+TEST(RequestForms, AStarBetweenUnitsIsRefusedWithTheUnitsSideBySide) {
+  ExpectEachReading({
+      {{"1", "N*m", "J"}, "usage: 'N*m' multiplies with *: write the units side by side (N m)"},
+      {{"2 kW*h", "J"}, "usage: 'kW*h' multiplies with *: write the units side by side (kW h)"},
+      {{"1 m", "ft*lb"}, "usage: 'ft*lb' multiplies with *"},
+      // In the number a star multiplies, also in parts of it that follow a blank.
+      {{"2*3 m", "ft"}, "conversion: 2*3 Metre | Foot"},
+      {{"(1+1)*(2 + 2)*3 m", "ft"}, "conversion: (1+1)*(2 + 2)*3 Metre | Foot"},
+  });
+}
+
 TEST(RequestForms, ATargetInQuoteMarksIsRefusedForTheQuotesTheDialogueTakesAway) {
   ExpectEachReading({
       {{"1 m", "\"ft\""}, "usage: '\"ft\"' begins with a quote mark, which CONVERT TO? takes away"},
