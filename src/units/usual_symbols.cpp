@@ -484,22 +484,19 @@ const UsualSymbol* UsualSymbolTable::Find(std::string_view symbol) const {
   return row.refusal.empty() && index_->siUpper.count(upper) != 0 ? nullptr : &row;
 }
 
-const UsualSymbol* UsualSymbolTable::FindAnyCase(std::string_view symbol) const {
-  if (const UsualSymbol* row = Find(symbol)) return row;
+std::vector<const UsualSymbol*> UsualSymbolTable::FindAnyCase(std::string_view symbol) const {
+  std::vector<const UsualSymbol*> found;
   const auto any = index_->anyCase.find(AsciiUpper(symbol));
-  if (any == index_->anyCase.end()) return nullptr;
-  // The row that differs from the term in the fewest letters' case ("pf"
-  // offers the pF, not the PF), the first of equals.
-  const auto caseChanges = [&](const UsualSymbol& row) {
+  if (any == index_->anyCase.end()) return found;
+  for (const std::size_t i : any->second) found.push_back(&rows_[i]);
+  const auto caseChanges = [&](const UsualSymbol* row) {
     std::size_t changes = 0;
-    for (std::size_t i = 0; i < row.symbol.size() && i < symbol.size(); ++i) changes += row.symbol[i] != symbol[i];
+    for (std::size_t i = 0; i < row->symbol.size() && i < symbol.size(); ++i) changes += row->symbol[i] != symbol[i];
     return changes;
   };
-  const UsualSymbol* best = nullptr;
-  for (const std::size_t i : any->second) {
-    if (best == nullptr || caseChanges(rows_[i]) < caseChanges(*best)) best = &rows_[i];
-  }
-  return best;
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const UsualSymbol* a, const UsualSymbol* b) { return caseChanges(a) < caseChanges(b); });
+  return found;
 }
 
 const UsualSymbolTable& UsualSymbols() {
@@ -554,9 +551,22 @@ SymbolTermReading ReadSymbolTerm(const UsualSymbolTable& table, std::string_view
 std::vector<std::string> SpellingsForSymbol(std::string_view term) {
   const std::string utf8 = Utf8Of(term);
   const UsualSymbolTable& table = UsualSymbols();
-  if (const UsualSymbol* row = table.FindAnyCase(utf8)) return row->spellings;
-  // A term in capitals tells nothing by its case: "KM/H" is read as km/h.
+  // A term in capitals tells nothing by its case: "KM/H" is read as km/h,
+  // and "MG" may be the milligram as well as the megagram.
   const bool capitals = std::none_of(utf8.begin(), utf8.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (const std::vector<const UsualSymbol*> rows = table.FindAnyCase(utf8); !rows.empty()) {
+    if (!capitals || rows.front()->symbol == utf8) return rows.front()->spellings;
+    std::vector<std::string> spellings;
+    for (const UsualSymbol* row : rows) {
+      for (const std::string& spelling : row->spellings) {
+        // One spelling of a unit is enough (KilowattHour, KiloWattHour).
+        const bool known = std::any_of(spellings.begin(), spellings.end(),
+                                       [&](const std::string& s) { return AsciiUpper(s) == AsciiUpper(spelling); });
+        if (!known) spellings.push_back(spelling);
+      }
+    }
+    return spellings;
+  }
   if (capitals) {
     std::string lower = utf8;
     for (char& c : lower) c = AsciiLower(c);

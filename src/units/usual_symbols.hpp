@@ -33,9 +33,10 @@ class UsualSymbolTable {
   // in another case ("MPH", "Psi"): a refusal always ("KT"), a reading when
   // no SI symbol has that spelling in any case; none otherwise.
   const UsualSymbol* Find(std::string_view symbol) const;
-  // The row of `symbol` ignoring case, the first in table order; for
-  // suggestions only ("mw" offers MegaWatt).
-  const UsualSymbol* FindAnyCase(std::string_view symbol) const;
+  // The rows of `symbol` ignoring case, for suggestions only: its own row
+  // first, then those that differ from it in the fewest letters' case ("mw"
+  // offers MegaWatt before MilliWatt), equals in table order.
+  std::vector<const UsualSymbol*> FindAnyCase(std::string_view symbol) const;
 
   const std::vector<UsualSymbol>& rows() const { return rows_; }
 

@@ -102,7 +102,7 @@ TEST(Suggestions, TheWholeTermIsWeighedAgainstPrefixedNamesAndUsualSymbols) {
   EXPECT_EQ(SuggestionsFor(units, "", "hp", 0), Words{});
 }
 
-TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFirstInAnyCase) {
+TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFewestCaseChanges) {
   using Spellings = std::vector<std::string>;
   EXPECT_EQ(SpellingsForSymbol("s"), Spellings{"Second"});
   EXPECT_EQ(SpellingsForSymbol("S"), Spellings{"Siemens"});
@@ -112,6 +112,12 @@ TEST(SymbolTable, TheSymbolAsTypedWinsThenTheFirstInAnyCase) {
   EXPECT_EQ(SpellingsForSymbol("pa"), Spellings{"Pascal"});
   EXPECT_EQ(SpellingsForSymbol("PA"), Spellings{"PetaAmpere"});  // as typed, an SI symbol
   EXPECT_EQ(SpellingsForSymbol("KM/H"), Spellings{"KiloMetre PER Hour"});
+  // Capitals that are no symbol as typed tell nothing by their case: every
+  // symbol they may be, the fewest letters in another case first, so that
+  // the milligram is offered beside the megagram.
+  EXPECT_EQ(SpellingsForSymbol("MG"), (Spellings{"MegaGram", "MilliGram"}));
+  EXPECT_EQ(SpellingsForSymbol("MM"), (Spellings{"MegaMetre", "MilliMetre"}));
+  EXPECT_EQ(SpellingsForSymbol("CC"), (Spellings{"CentiCoulomb", "CubicCentiMetre"}));
   for (const char* unknown : {"", "metre", "km/", "mphh"}) {
     EXPECT_EQ(SpellingsForSymbol(unknown), Spellings{}) << unknown;
   }
