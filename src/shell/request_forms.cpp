@@ -247,14 +247,18 @@ std::vector<std::string> NumberGroups(std::string_view what) {
 
 // A quantity whose first group has its units and that has more groups.
 // Two numbers in a row are left to the dialogue, which refuses them, and so
-// is a bracket, within which the dialogue reads a number part across blanks.
+// is a bracket, within which the dialogue reads a number part across blanks,
+// and an operator after the first number (2 + 3 m), which goes on with an
+// expression rather than begin the units.
 bool IsGroupedQuantity(const OperandReading& r) {
   if (!r.split) return false;
   const std::string_view what = Trimmed(r.split->what);
   if (FeetAndInchesMarks(what)) return true;
   if (what.find_first_of("()[]{}") != std::string_view::npos) return false;
   const std::vector<std::string> groups = NumberGroups(what);
-  return groups.size() > 1 && groups.front().find(' ') != std::string::npos;
+  if (groups.size() < 2) return false;
+  const std::size_t units = groups.front().find_first_not_of(' ', groups.front().find(' '));
+  return units != std::string::npos && std::string_view("+-*/\\^").find(groups.front()[units]) == std::string_view::npos;
 }
 Request MakeSummed(const OperandReading& r) {
   const std::string_view what = Trimmed(r.split->what);

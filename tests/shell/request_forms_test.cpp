@@ -135,6 +135,8 @@ TEST(RequestForms, GroupsOfANumberAndUnitsAreOneQuantity) {
       // dialogue's to read, as before.
       {{"1 5 km", "miles"}, "conversion: 1 5 KiloMetre | miles"},
       {{"(1 + 2) ft", "in"}, "conversion: (1 + 2) Foot | Inch"},
+      {{"2 + 3 m", "ft"}, "conversion: 2 + 3 Metre | Foot"},
+      {{"2 * 3 m", "ft"}, "conversion: 2 * 3 Metre | Foot"},
       // A group without units, or with a sign, could be read two ways.
       {{"5 ft 10", "cm"}, "usage: '10' in '5 ft 10' is a number without units: each group"},
       {{"5 ft 10 in"}, "usage: '10' in '5 ft 10' is a number without units (and 'in' is TO)"},
