@@ -62,6 +62,15 @@ void ExpectTerminalRestored(const std::string& capture) {
   EXPECT_FALSE(modes.count("-echo")) << capture;
 }
 
+// The terminal restored, and the closing screen (the banner alone) left on
+// the normal screen, in what the pane shows after the program has ended.
+void ExpectTerminalRestoredAfterTheClosingScreen(const std::string& after) {
+  ExpectTerminalRestored(after);
+  const std::string closing = after.substr(0, after.find(kExitMark));
+  EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
+  EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+}
+
 class TmuxTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,11 +90,7 @@ TEST_F(TmuxTest, DrawsInColourAndExitRestoresTheTerminalLeavingTheClosingScreen)
   pane.SendKeys("Enter");
   ASSERT_TRUE(pane.WaitFor(kModesMark));
   const std::string after = pane.Capture(true);
-  ExpectTerminalRestored(after);
-  // The closing screen (the banner alone) stays on the normal screen.
-  const std::string closing = after.substr(0, after.find(kExitMark));
-  EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
-  EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+  ExpectTerminalRestoredAfterTheClosingScreen(after);
 }
 
 // The lines of a text, without their line ends.
@@ -122,10 +127,7 @@ TEST_F(TmuxTest, CtrlCLeavesThroughTheClosingScreen) {
   pane.SendKeys("C-c");
   ASSERT_TRUE(pane.WaitFor(kModesMark));
   const std::string after = pane.Capture(true);
-  ExpectTerminalRestored(after);
-  const std::string closing = after.substr(0, after.find(kExitMark));
-  EXPECT_NE(closing.find(kTitle), std::string::npos) << after;
-  EXPECT_EQ(closing.find(kRatePrompt), std::string::npos) << after;
+  ExpectTerminalRestoredAfterTheClosingScreen(after);
 }
 
 TEST_F(TmuxTest, TerminateSignalRestoresTheTerminal) {
