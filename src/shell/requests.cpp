@@ -218,6 +218,11 @@ class RequestRunner {
       if (answer == nullptr) {
         if (k == 0) FitQuantitySuggestions(what, unit);
         printer_.Notes(notes);
+        // Of several units, the one the failure belongs to (by its place:
+        // the unit itself may stand in the program's spelling).
+        if (units.size() > 1) {
+          printer_.Error("TO's unit " + std::to_string(k + 1) + " of " + std::to_string(units.size()) + " fails:");
+        }
         return PrintCollected(what);
       }
       if (k == 0) quantityRow = shown != nullptr ? shown->quantity : answer->quantityRow;

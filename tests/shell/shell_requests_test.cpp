@@ -190,6 +190,19 @@ TEST(ShellRequests, GroupsOfAQuantityAreExactAndShownAsTheDialogueReadEach) {
   }
 }
 
+TEST(ShellRequests, AFailedUnitOfAMixedTargetIsNamedBeforeItsFailure) {
+  const ShellRun run = OneShot({"1 m", "feet;kg"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "tambrell: TO's unit 2 of 2 fails:\n"
+            "tambrell: DISTANCE Dimension incompatibility\n"
+            "tambrell: MASS Dimension incompatibility\n");
+  // A target of one unit fails as the dialogue's target does.
+  const ShellRun single = OneShot({"1 m", "kg"});
+  EXPECT_EQ(single.err, "tambrell: DISTANCE Dimension incompatibility\ntambrell: MASS Dimension incompatibility\n");
+}
+
 TEST(ShellRequests, GroupsOfDifferentDimensionsAreAUsageErrorNamingThem) {
   const ShellRun run = OneShot({"5 ft 3 kg 2 in", "cm"});
   EXPECT_EQ(run.status, 2);
