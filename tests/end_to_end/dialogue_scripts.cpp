@@ -25,28 +25,28 @@ std::string Line(Draw& draw, std::string_view text) { return Text() << text << E
 int SomeGroup(Draw& draw) { return static_cast<int>(draw.Below(static_cast<std::uint64_t>(UnitGroupCount()))); }
 
 // A target of the quantity's group, or now and then of another one.
-std::string TargetFor(Draw& draw, int group) { return UnitSpec(draw, draw.OneIn(5) ? SomeGroup(draw) : group); }
+std::string TargetFor(Draw& draw, int group) { return UnitsOfGroup(draw, draw.OneIn(5) ? SomeGroup(draw) : group); }
 
 std::string Conversion(Draw& draw, std::string_view number) {
   const int group = SomeGroup(draw);
-  return Text() << number << " " << UnitSpec(draw, group) << Enter(draw) << TargetFor(draw, group) << Enter(draw);
+  return Text() << number << " " << UnitsOfGroup(draw, group) << Enter(draw) << TargetFor(draw, group) << Enter(draw);
 }
 
 std::string NumberRequest(Draw& draw) { return Conversion(draw, Number(draw)); }
 
 std::string ExpressionRequest(Draw& draw) {
-  if (draw.OneIn(8)) return Text() << "(2 + 3) " << UnitSpec(draw, 0) << Enter(draw) << UnitSpec(draw, 0) << Enter(draw);
+  if (draw.OneIn(8)) return Text() << "(2 + 3) " << UnitsOfGroup(draw, 0) << Enter(draw) << UnitsOfGroup(draw, 0) << Enter(draw);
   return Conversion(draw, Expression(draw));
 }
 
 // Several terms, PER and powers, from any group: many of them do not
 // convert, which shows the dimension rows.
 std::string UnitsOf(Draw& draw) {
-  Text spec;
-  spec << AnyUnitTerm(draw);
+  Text units;
+  units << AnyUnitTerm(draw);
   const int more = draw.Between(0, 3);
-  for (int i = 0; i < more; ++i) spec << (draw.OneIn(3) ? " PER " : " ") << AnyUnitTerm(draw);
-  return spec;
+  for (int i = 0; i < more; ++i) units << (draw.OneIn(3) ? " PER " : " ") << AnyUnitTerm(draw);
+  return units;
 }
 
 std::string UnitsRequest(Draw& draw) {
@@ -79,13 +79,13 @@ std::string SpellingRequest(Draw& draw) {
 std::string QuestionRequest(Draw& draw) {
   Text request;
   request << Number(draw) << " " << AmbiguousWord(draw);
-  if (draw.OneIn(4)) request << " PER " << UnitSpec(draw, 2);
+  if (draw.OneIn(4)) request << " PER " << UnitsOfGroup(draw, 2);
   request << Enter(draw) << OneKeyAnswer(draw);
   switch (draw.Below(3)) {
     case 0:
       return request << AmbiguousWord(draw) << Enter(draw) << OneKeyAnswer(draw);
     case 1:
-      return request << UnitSpec(draw, SomeGroup(draw)) << Enter(draw);
+      return request << UnitsOfGroup(draw, SomeGroup(draw)) << Enter(draw);
     default:
       return request << AmbiguousWord(draw) << Enter(draw);
   }
@@ -93,7 +93,7 @@ std::string QuestionRequest(Draw& draw) {
 
 std::string TemperatureRequest(Draw& draw) {
   if (draw.OneIn(6)) {
-    return Text() << Number(draw) << " " << UnitSpec(draw, SomeGroup(draw)) << Enter(draw) << ScaleWord(draw)
+    return Text() << Number(draw) << " " << UnitsOfGroup(draw, SomeGroup(draw)) << Enter(draw) << ScaleWord(draw)
                   << Enter(draw);
   }
   return Line(draw, Temperature(draw));
@@ -101,7 +101,7 @@ std::string TemperatureRequest(Draw& draw) {
 
 std::string DimensionalityRequest(Draw& draw) {
   Text request;
-  if (draw.OneIn(3)) request << Number(draw) << " " << UnitSpec(draw, SomeGroup(draw)) << Enter(draw);
+  if (draw.OneIn(3)) request << Number(draw) << " " << UnitsOfGroup(draw, SomeGroup(draw)) << Enter(draw);
   return request << draw.Pick({"?", "? ", "?  "}) << UnitsOf(draw) << Enter(draw);
 }
 
@@ -116,7 +116,7 @@ std::string PagingKeys(Draw& draw) {
 
 std::string HelpRequest(Draw& draw) {
   Text request;
-  if (draw.OneIn(3)) request << Number(draw) << " " << UnitSpec(draw, SomeGroup(draw)) << Enter(draw);
+  if (draw.OneIn(3)) request << Number(draw) << " " << UnitsOfGroup(draw, SomeGroup(draw)) << Enter(draw);
   return request << draw.Pick({"?1", "? 1", "?", "?2", "? 2", "HELP", "help", "HELP2", "help 2", "HELP ", "?3",
                                "? 3", "?4", "? 4", "?5", "? 5", "?6", "? 6", "?7", "?0", "? 9"})
                  << Enter(draw) << PagingKeys(draw);
@@ -133,7 +133,7 @@ std::string ReuseRequest(Draw& draw) {
                             "CL", "cs", "CLS", "?E", "? e", "END", "EXIT", "0 FEET", "05 FEET"})
               << Enter(draw);
     } else {
-      request << Number(draw) << " " << UnitSpec(draw, 0) << Enter(draw)
+      request << Number(draw) << " " << UnitsOfGroup(draw, 0) << Enter(draw)
               << draw.Pick({"'", "\"", "=", "", "CL", "cls", "?E", "? E", "END", "end", "EXIT", "exit", "X", "ans",
                             "5 FEET", "+FEET", "-FEET", "ccs", "CC", "?1", "/", "\\"})
               << Enter(draw);
@@ -163,7 +163,7 @@ std::string EditingRequest(Draw& draw) {
                   << draw.Pick({"ME", "FE", "KILO_", "IN"}) << "\t" << Enter(draw);
   }
   const int group = SomeGroup(draw);
-  const std::string quantity = Text() << Number(draw) << " " << UnitSpec(draw, group);
+  const std::string quantity = Text() << Number(draw) << " " << UnitsOfGroup(draw, group);
   const std::string quantityKeys = EditedLine(draw, quantity);
   return Text() << quantityKeys << EditedLine(draw, TargetFor(draw, group));
 }

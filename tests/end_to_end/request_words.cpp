@@ -153,11 +153,11 @@ std::string Expression(Draw& draw) {
 
 int UnitGroupCount() { return static_cast<int>(UnitGroups().size()); }
 
-std::string UnitSpec(Draw& draw, int group) {
+std::string UnitsOfGroup(Draw& draw, int group) {
   const Words& words = UnitGroups()[static_cast<std::size_t>(group)];
-  std::string spec = InSomeCase(draw, draw.Pick(words));
-  if (draw.OneIn(8)) spec += " PER " + InSomeCase(draw, draw.Pick(words));  // a ratio of one dimension
-  return spec;
+  std::string units = InSomeCase(draw, draw.Pick(words));
+  if (draw.OneIn(8)) units += " PER " + InSomeCase(draw, draw.Pick(words));  // a ratio of one dimension
+  return units;
 }
 
 std::string AnyUnitTerm(Draw& draw) {

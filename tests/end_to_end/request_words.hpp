@@ -16,10 +16,10 @@ std::string InSomeCase(Draw& draw, std::string_view word);
 std::string Number(Draw& draw);
 std::string Expression(Draw& draw);
 
-// A unit specification of one dimension group (the same `group` gives
+// The units of one dimension group (the same `group` gives
 // quantities and targets that convert), and the number of groups.
 int UnitGroupCount();
-std::string UnitSpec(Draw& draw, int group);
+std::string UnitsOfGroup(Draw& draw, int group);
 // A unit word of any group, possibly with prefixes, plural or a power.
 std::string AnyUnitTerm(Draw& draw);
 std::string PrefixedUnit(Draw& draw);

@@ -33,10 +33,10 @@ void AppendWords(Arguments& arguments, const std::string& text) {
 
 std::string Quantity(Draw& draw, int group) {
   const std::string number = draw.OneIn(4) ? Expression(draw) : Number(draw);
-  return Text() << number << " " << UnitSpec(draw, group);
+  return Text() << number << " " << UnitsOfGroup(draw, group);
 }
 
-std::string Target(Draw& draw, int group) { return UnitSpec(draw, draw.OneIn(6) ? SomeGroup(draw) : group); }
+std::string Target(Draw& draw, int group) { return UnitsOfGroup(draw, draw.OneIn(6) ? SomeGroup(draw) : group); }
 
 // One request in one of the forms of the operands.
 Arguments Operands(Draw& draw) {
@@ -75,13 +75,13 @@ Arguments OtherRequest(Draw& draw) {
       arguments.push_back(ScaleWord(draw));
       break;
     case 2: {
-      const std::string quantity = Text() << Number(draw) << " " << UnitSpec(draw, 0);
+      const std::string quantity = Text() << Number(draw) << " " << UnitsOfGroup(draw, 0);
       arguments = {quantity, std::string(draw.Pick({"feet;inches", "miles;yards;feet", "FEET;INCH", "km;m;cm",
                                                      "feet;", ";inches", "feet;pounds", "feet;feet", "m;in"}))};
       break;
     }
     case 3: {
-      const std::string quantity = Text() << Number(draw) << " " << UnitSpec(draw, 2);
+      const std::string quantity = Text() << Number(draw) << " " << UnitsOfGroup(draw, 2);
       arguments = {quantity, std::string(draw.Pick({"hours;minutes;seconds", "days;hours", "weeks;days;hours"}))};
       break;
     }
@@ -95,7 +95,7 @@ Arguments OtherRequest(Draw& draw) {
       break;
     case 6: {
       const std::string quantity = Text() << Number(draw) << " " << AmbiguousWord(draw);
-      arguments = {quantity, UnitSpec(draw, SomeGroup(draw))};
+      arguments = {quantity, UnitsOfGroup(draw, SomeGroup(draw))};
       break;
     }
     case 7: {
@@ -178,7 +178,7 @@ Arguments BadRequest(Draw& draw) {
       return {std::string(draw.Pick({"'", "=", "\"", "clear", "cls", "CL", "exit", "EXIT", "END", "/", "\\", "x",
                                      "ans", "?E", ""}))};
     case 1: {
-      const std::string quantity = Text() << Number(draw) << " " << UnitSpec(draw, 0);
+      const std::string quantity = Text() << Number(draw) << " " << UnitsOfGroup(draw, 0);
       return {quantity, std::string(draw.Pick({"?2", "HELP", "end", "END", "'", "=", "", "/", "cls", "?E", "5 FEET",
                                                "-FEET", "to"}))};
     }
