@@ -39,6 +39,22 @@ std::vector<std::string_view> BlankSeparatedWords(std::string_view text) {
   return words;
 }
 
+std::vector<std::string_view> SemicolonSeparated(std::string_view list) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(';', start), list.size());
+    parts.push_back(Trimmed(list.substr(start, end - start)));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::vector<std::string_view> OperandWords(const std::vector<std::string>& operands) {
   if (operands.size() == 1) return BlankSeparatedWords(operands.front());
   return {operands.begin(), operands.end()};

@@ -17,6 +17,13 @@ std::vector<std::string_view> OperandWords(const std::vector<std::string>& opera
 // The blank-separated words of a text, as views of it.
 std::vector<std::string_view> BlankSeparatedWords(std::string_view text);
 
+// The parts of a list of units separated by ";" (feet;inches), each with
+// its blanks trimmed; an empty part stays, for the caller to refuse.
+std::vector<std::string_view> SemicolonSeparated(std::string_view list);
+
+// `text` without the blanks at either end.
+std::string_view Trimmed(std::string_view text);
+
 // The operands joined by blanks, as one line.
 std::string JoinedOperands(const std::vector<std::string>& operands);
 

@@ -19,12 +19,6 @@ namespace {
 constexpr std::size_t kLongestLine = Console::kMaxLineLength;
 constexpr std::string_view kTemperatureForm = "a temperature is a plain number and its scale (tambrell 20 C F)";
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::vector<std::string_view> BlankSeparated(std::string_view text) { return BlankSeparatedWords(text); }
@@ -112,12 +106,8 @@ std::optional<std::string> TemperatureSuggestion(const SplitRequest& split, Temp
 // The first scale word that the TO, or one of its mixed units, is.
 std::optional<std::string> ScaleWordTarget(std::string_view to) {
   for (const std::string_view unit : BlankSeparated(to)) {
-    std::size_t start = 0;
-    while (start <= unit.size()) {
-      const std::size_t end = std::min(unit.find(';', start), unit.size());
-      const std::string_view part = unit.substr(start, end - start);
+    for (const std::string_view part : SemicolonSeparated(unit)) {
       if (ScaleNamed(part)) return std::string(part);
-      start = end + 1;
     }
   }
   return std::nullopt;
@@ -211,11 +201,8 @@ Request MissingTarget(const OperandReading&) { return UsageRefusal{"what to conv
 
 // Why a TO of units separated by ";" cannot be read, if it cannot.
 std::optional<std::string> EmptyUnitRefusal(std::string_view list) {
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t end = std::min(list.find(';', start), list.size());
-    const std::string_view unit = Trimmed(list.substr(start, end - start));
+  for (const std::string_view unit : SemicolonSeparated(list)) {
     if (unit.empty()) return "a unit of " + Quoted(list) + " is empty";
-    start = end + 1;
   }
   return std::nullopt;
 }
@@ -432,15 +419,13 @@ std::optional<std::string> Spelled(std::string& line, NotationReader read, std::
 
 // A TO of one unit, or of units separated by ";", each read alike.
 std::optional<std::string> SpelledUnits(std::string& list) {
-  std::string units;
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t end = std::min(list.find(';', start), list.size());
-    std::string unit(Trimmed(std::string_view(list).substr(start, end - start)));
+  std::vector<std::string> units;
+  for (const std::string_view part : SemicolonSeparated(list)) {
+    std::string& unit = units.emplace_back(part);
     if (auto refusal = Spelled(unit, ReadNotation, "TO")) return refusal;
-    units += (start == 0 ? "" : ";") + unit;
-    start = end + 1;
   }
-  list = std::move(units);
+  list.clear();
+  for (const std::string& unit : units) list += (&unit == &units.front() ? "" : ";") + unit;
   return std::nullopt;
 }
 
@@ -470,10 +455,8 @@ Request InProgramSpellings(Request request) {
 
 // Why a TO of one unit, or of units separated by ";", cannot be a target.
 std::optional<std::string> UnitsRefusal(std::string_view list) {
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t end = std::min(list.find(';', start), list.size());
-    if (auto refusal = FirstRefusal(kTargetChecks, Trimmed(list.substr(start, end - start)))) return refusal;
-    start = end + 1;
+  for (const std::string_view unit : SemicolonSeparated(list)) {
+    if (auto refusal = FirstRefusal(kTargetChecks, unit)) return refusal;
   }
   return std::nullopt;
 }

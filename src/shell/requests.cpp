@@ -15,6 +15,7 @@
 #include "shell/exit_status.hpp"
 #include "shell/line_reader.hpp"
 #include "shell/mixed_units.hpp"
+#include "shell/operands.hpp"
 #include "shell/remembered_readings.hpp"
 #include "shell/request_forms.hpp"
 #include "shell/outcome_printer.hpp"
@@ -26,12 +27,6 @@ namespace tambrell {
 namespace {
 
 constexpr std::size_t kLongestLine = Console::kMaxLineLength;
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
 
@@ -96,7 +91,7 @@ class RequestRunner {
     if (printer_.form().verbose && collector.targetAsked && Failed(collector)) {
       printer_.Output(LineOf(shown != nullptr ? shown->quantity : dialogue_.state().LastQuantityText));
     }
-    return PrintCollected(what, toScale);
+    return PrintCollected(toScale);
   }
 
   // The notes of both, each once, in order.
@@ -149,7 +144,7 @@ class RequestRunner {
         }
         if (answer == nullptr) {
           printer_.Notes(shown.notes);
-          return PrintCollected(groups[k]);
+          return PrintCollected();
         }
         const double value = answer->values.front();
         if (!std::isfinite(value) || value < 0) {
@@ -174,7 +169,7 @@ class RequestRunner {
   }
 
   // The outcomes of the request just run.
-  RequestResult PrintCollected(const std::string& /*what*/, std::optional<TemperatureScale> toScale = std::nullopt) {
+  RequestResult PrintCollected(std::optional<TemperatureScale> toScale = std::nullopt) {
     const Collector& collector = dialogue_.collector;
     bool answered = !collector.outcomes.empty();
     for (const RequestOutcome& outcome : collector.outcomes) {
@@ -196,12 +191,10 @@ class RequestRunner {
   // unit's singular and plural texts, which the answers for 1 and 2 show.
   RequestResult AskMixed(const std::string& what, const std::string& list, const Shown* shown = nullptr) {
     std::vector<std::string> units;
-    for (std::size_t start = 0; start <= list.size();) {
-      const std::size_t end = std::min(list.find(';', start), list.size());
-      units.emplace_back(Trimmed(std::string_view(list).substr(start, end - start)));
-      if (units.back().empty()) return RequestResult::Usage("a unit of " + Quoted(list) + " is empty");
-      if (IsTargetCommand(units.back())) return RequestResult::Usage(TargetCommandError(units.back()));
-      start = end + 1;
+    for (const std::string_view unit : SemicolonSeparated(list)) {
+      if (unit.empty()) return RequestResult::Usage("a unit of " + Quoted(list) + " is empty");
+      if (IsTargetCommand(unit)) return RequestResult::Usage(TargetCommandError(unit));
+      units.emplace_back(unit);
     }
     std::vector<MixedUnit> mixed;
     std::vector<std::string> singular;
@@ -211,9 +204,7 @@ class RequestRunner {
     for (std::size_t k = 0; k < units.size(); ++k) {
       const std::string& unit = units[k];
       if (auto usage = Run(what, unit)) return RequestResult::Usage(std::move(*usage));
-      for (const std::string& note : dialogue_.collector.notes) {
-        if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
-      }
+      notes = Gathered(std::move(notes), dialogue_.collector.notes);
       const RequestOutcome* answer = CollectedAnswer();
       if (answer == nullptr) {
         if (k == 0) FitQuantitySuggestions(what, unit);
@@ -223,7 +214,7 @@ class RequestRunner {
         if (units.size() > 1) {
           printer_.Error("TO's unit " + std::to_string(k + 1) + " of " + std::to_string(units.size()) + " fails:");
         }
-        return PrintCollected(what);
+        return PrintCollected();
       }
       if (k == 0) quantityRow = shown != nullptr ? shown->quantity : answer->quantityRow;
       MixedUnit& part = mixed.emplace_back();
@@ -234,12 +225,12 @@ class RequestRunner {
       };
       for (const auto& [count, text] : {std::pair{"1 ", &singular}, std::pair{"2 ", &plural}}) {
         const RequestOutcome* counted = answerFor(count + unit);
-        if (counted == nullptr) return PrintCollected(count + unit);
+        if (counted == nullptr) return PrintCollected();
         text->push_back(counted->targetRow);
       }
       if (k > 0) {
         const RequestOutcome* previous = answerFor("1 " + units[k - 1]);
-        if (previous == nullptr) return PrintCollected("1 " + units[k - 1]);
+        if (previous == nullptr) return PrintCollected();
         part.perPrevious = previous->values.front();
       }
     }
