@@ -337,9 +337,7 @@ std::optional<std::string> NumberNotAsWritten(std::string_view what) {
 // The last word of `line`, when the dialogue would read the line as a
 // temperature because of it.
 std::optional<std::string_view> TemperatureEnding(std::string_view line) {
-  std::string typed(line);
-  DropUnderscores(typed);
-  const auto quantity = QuantityLineOf(typed);
+  const auto quantity = QuantityLineAsRead(line);
   if (!quantity || !RecogniseTemperature(*quantity)) return std::nullopt;
   return BlankSeparated(line).back();
 }

@@ -8,6 +8,7 @@
 #include "console/typed_reply.hpp"
 #include "dialogue/session.hpp"
 #include "engine/engine.hpp"
+#include "shell/written_digits.hpp"
 
 namespace tambrell {
 namespace {
@@ -132,12 +133,16 @@ std::optional<std::string> NumberPartRefusal(std::string_view word) {
   return std::nullopt;
 }
 
+std::optional<std::string> QuantityLineAsRead(std::string_view quantity) {
+  std::string typed(quantity);
+  DropUnderscores(typed);
+  return QuantityLineOf(typed);
+}
+
 std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_view quantity) {
   // Only an expression can come to 0 otherwise than written.
   if (word.find_first_of("^*/\\+-", 1) == std::string_view::npos) return std::nullopt;
-  std::string typed(quantity);
-  DropUnderscores(typed);
-  const auto line = QuantityLineOf(typed);
+  const auto line = QuantityLineAsRead(quantity);
   if (!line) return std::nullopt;
   try {
     // The value as the dialogue finds it, and again with a 0 added in
@@ -148,7 +153,7 @@ std::optional<std::string> ZeroNumberRefusal(std::string_view word, std::string_
     read.assign(*line);
     const double value = EvaluateNumber(read, pairingError);
     if (value == 0) return std::nullopt;  // the dialogue refuses a 0 itself
-    return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(value, 15) +
+    return "'" + std::string(word) + "' comes to 0, which the dialogue would read as " + GeneralText(value, kDefaultDigits) +
            ": a quantity's number is not 0";
   } catch (const FaultSignal&) {
     return std::nullopt;  // the dialogue reports the fault itself

@@ -17,6 +17,11 @@ namespace tambrell {
 // (1,000 and 12,345,678).
 std::string WithoutGrouping(std::string_view word);
 
+// The line the dialogue reads from a quantity as typed: its underscores
+// dropped and its number part cleaned; none where the dialogue finds no
+// quantity in it.
+std::optional<std::string> QuantityLineAsRead(std::string_view quantity);
+
 // Why the dialogue would read the number part `word` (the text before the
 // first blank of a quantity) otherwise than written, if it would.
 std::optional<std::string> NumberPartRefusal(std::string_view word);
