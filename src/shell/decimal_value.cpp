@@ -150,14 +150,6 @@ int Compare(const DecimalValue& a, const DecimalValue& b) {
   return 0;
 }
 
-double DecimalValue::ToDouble() const {
-  if (IsZero()) return 0;
-  std::string text;
-  for (auto digit = digits_.rbegin(); digit != digits_.rend(); ++digit) text += static_cast<char>('0' + *digit);
-  text += "e" + std::to_string(exponent_);
-  return std::strtod(text.c_str(), nullptr);
-}
-
 std::string DecimalValue::WholeText() const {
   if (IsZero()) return "0";
   std::string text;

@@ -33,7 +33,6 @@ class DecimalValue {
   friend int Compare(const DecimalValue& a, const DecimalValue& b);
   friend bool operator==(const DecimalValue& a, const DecimalValue& b) { return Compare(a, b) == 0; }
 
-  double ToDouble() const;
   // The digits of a whole value (0 for zero).
   std::string WholeText() const;
   // As C's %g writes it with `precision` significant digits, for a value

@@ -99,10 +99,6 @@ std::string Described(const RegionalUnit& unit) {
 
 }  // namespace
 
-std::span<const RegionalWord> RegionalWords() {
-  return kWords;
-}
-
 const RegionalWord* FindRegionalWord(std::string_view typed) {
   const auto row = std::find_if(kWords.begin(), kWords.end(), [&](const RegionalWord& w) { return Matches(w, typed); });
   return row != kWords.end() ? &*row : nullptr;

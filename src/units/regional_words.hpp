@@ -21,9 +21,6 @@ struct RegionalWord {
   std::span<const RegionalUnit> units;  // the units the word may mean, one system after another
 };
 
-// All rows, in lookup order.
-std::span<const RegionalWord> RegionalWords();
-
 // The row for a term as typed, also with a plural S or ES, or nullptr.
 const RegionalWord* FindRegionalWord(std::string_view typed);
 
